@@ -1,0 +1,14 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(corvane_options INTERFACE)
+target_compile_options(corvane_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+if(CORVANE_SANITIZE)
+  target_compile_options(corvane_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+if(CORVANE_FUZZ)
+  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
+endif()
