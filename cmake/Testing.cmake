@@ -5,9 +5,12 @@ function(corvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} corvane_test_support GTest::gtest GTest::gmock corvane_options)
-  set(env
-    "SDL_VIDEODRIVER=offscreen" "GALLIUM_DRIVER=llvmpipe" "LIBGL_ALWAYS_SOFTWARE=1" "ALSOFT_DRIVERS=null"
-    "CORVANE_CONTENT_DIR=${CORVANE_CONTENT_DIR}" "CORVANE_TEST_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
-    ${ARG_ENV})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}")
+  # The headless environment (offscreen video, llvmpipe, null audio) is set by tests/support/TestMain.cpp;
+  # ENV adds more variables for this executable's tests.
+  set(props "")
+  if(ARG_ENV)
+    string(REPLACE ";" "\\;" env_escaped "${ARG_ENV}")
+    set(props PROPERTIES ENVIRONMENT "${env_escaped}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${props})
 endfunction()

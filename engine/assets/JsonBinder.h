@@ -1,0 +1,101 @@
+#pragma once
+// JSON implementations of FieldBinder (internal: include only from .cpp files, it pulls in the
+// whole JSON library). JsonReader reads designer data and records; JsonWriter writes records.
+#include "engine/assets/FieldBinder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <set>
+
+namespace engine {
+using json = nlohmann::json;
+
+// A pending object reference, resolved once its tree is complete.
+struct ObjectRefRequest {
+    std::string path;  // without the leading '@'
+    std::function<bool(GameObject*)> assign;
+    std::string where;  // field path for messages
+    std::string expected;
+};
+
+struct BindContext {
+    std::string source;  // file named in messages
+    std::vector<ObjectRefRequest> refs;
+    bool reportUnknownKeys = true;
+    void Report(std::string_view where, std::string_view problem) const;
+};
+
+class JsonReader final : public FieldBinder {
+public:
+    JsonReader(const nlohmann::json& node, BindContext& context, std::string path);
+
+    bool IsReading() const override { return true; }
+    bool Has(std::string_view key) const override;
+    void Value(std::string_view key, bool& v) override;
+    void Value(std::string_view key, int& v) override;
+    void Value(std::string_view key, int64_t& v) override;
+    void Value(std::string_view key, float& v) override;
+    void Value(std::string_view key, double& v) override;
+    void Value(std::string_view key, std::string& v) override;
+    void Value(std::string_view key, glm::vec2& v) override;
+    void Value(std::string_view key, glm::vec3& v) override;
+    void Value(std::string_view key, glm::vec4& v) override;
+    void Value(std::string_view key, glm::ivec2& v) override;
+    void Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) override;
+    void Array(std::string_view key, size_t size, const std::function<void(size_t)>& resize,
+               const std::function<void(FieldBinder&, size_t)>& element) override;
+    void AssetPath(std::string_view key, std::shared_ptr<Asset>& asset,
+                   const std::function<bool(const Asset&)>& accepts, std::string_view expected) override;
+    void ObjectPath(std::string_view key, const std::function<bool(GameObject*)>& assign,
+                    std::string_view expected) override;
+    void Report(std::string_view key, std::string_view problem) override;
+
+    // Reports the keys of an object node that no binding asked for, except `allowed`.
+    void ReportUnusedKeys(std::initializer_list<std::string_view> allowed);
+
+private:
+    const nlohmann::json* Find(std::string_view key);
+    template <class T> bool ReadVector(std::string_view key, T& v, int n);
+    std::string Where(std::string_view key) const;
+
+    const nlohmann::json& node_;
+    BindContext& context_;
+    std::string path_;
+    std::set<std::string, std::less<>> used_;
+};
+
+class JsonWriter final : public FieldBinder {
+public:
+    explicit JsonWriter(nlohmann::ordered_json& node) : node_(node) {}
+
+    bool IsReading() const override { return false; }
+    bool Has(std::string_view) const override { return false; }
+    void Value(std::string_view key, bool& v) override { Slot(key) = v; }
+    void Value(std::string_view key, int& v) override { Slot(key) = v; }
+    void Value(std::string_view key, int64_t& v) override { Slot(key) = v; }
+    void Value(std::string_view key, float& v) override;
+    void Value(std::string_view key, double& v) override { Slot(key) = v; }
+    void Value(std::string_view key, std::string& v) override { Slot(key) = v; }
+    void Value(std::string_view key, glm::vec2& v) override;
+    void Value(std::string_view key, glm::vec3& v) override;
+    void Value(std::string_view key, glm::vec4& v) override;
+    void Value(std::string_view key, glm::ivec2& v) override;
+    void Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) override;
+    void Array(std::string_view key, size_t size, const std::function<void(size_t)>& resize,
+               const std::function<void(FieldBinder&, size_t)>& element) override;
+    void AssetPath(std::string_view key, std::shared_ptr<Asset>& asset,
+                   const std::function<bool(const Asset&)>& accepts, std::string_view expected) override;
+    void ObjectPath(std::string_view key, const std::function<bool(GameObject*)>& assign,
+                    std::string_view expected) override;
+    void Report(std::string_view, std::string_view) override {}
+
+private:
+    nlohmann::ordered_json& Slot(std::string_view key);
+    nlohmann::ordered_json& node_;
+};
+
+// Parses JSON text without throwing; comments are allowed in designer files.
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error);
+
+}  // namespace engine

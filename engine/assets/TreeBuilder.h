@@ -1,0 +1,26 @@
+#pragma once
+// TreeBuilder: turns the JSON object trees of templates and scenes into detached GameObjects,
+// binds their fields and resolves "@path" references inside each tree. No hooks run here: the
+// caller attaches the result, which runs them.
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Template;
+
+struct BuiltScene {
+    bool ok = false;
+    std::vector<GameObject*> roots;
+};
+
+class TreeBuilder {
+public:
+    // Reads content/<path>.json ({"type": "Scene", "objects": [...]}). Not ok (and logged) when the
+    // file is missing or is not a scene.
+    static BuiltScene BuildScene(std::string_view path);
+    static GameObject* BuildTemplate(const Template& templ);
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/scene/ComponentRegistry.h"
+
+#include "engine/assets/Template.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
+    static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+    return factories;
+}
+}  // namespace
+
+void ComponentRegistry::Register(std::string_view typeName, Factory factory) {
+    Factories()[std::string(typeName)] = std::move(factory);
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) {
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(std::string_view typeName) { return Factories().count(typeName) > 0; }
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (auto& [name, factory] : Factories()) names.push_back(name);
+    return names;
+}
+
+void RegisterRuntimeTypes() {
+    ComponentRegistry::Register<Transform>();
+    AssetRegistry::Register<Template>();
+}
+
+}  // namespace engine

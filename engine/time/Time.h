@@ -1,0 +1,28 @@
+#pragma once
+// Time: the frame clock. Scaled time follows the global time scale (0 pauses the game); unscaled
+// time is real time (or the fixed step in headless runs). Inside physics steps DeltaTime() is the
+// fixed step.
+namespace engine {
+
+class Time {
+public:
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime() { return 0.02f; }
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    // Scaled seconds since start, and real seconds since start.
+    static double ScaledTime();
+    static double UnscaledTime();
+    static int FrameCount();
+
+    // Frame loop side.
+    static void BeginFrame(float unscaledDelta);
+    static void SetInPhysicsStep(bool inStep);
+    static void Reset();
+
+    // A hitch longer than this is cut, so one slow frame cannot push the game far ahead.
+    static constexpr float kMaxDelta = 1.f / 3.f;
+};
+
+}  // namespace engine
