@@ -21,6 +21,7 @@ struct HookEntry {
 
 struct State {
     std::vector<HookEntry> hooks;
+    std::vector<std::pair<const void*, std::function<void()>>> resets;
     int nextId = 1;
     float physicsAccumulator = 0.f;
 };
@@ -98,6 +99,18 @@ void FrameLoop::ResetWorld() {
     Resources::Clear();
     Time::Reset();
     S().physicsAccumulator = 0.f;
+    auto resets = S().resets;
+    for (auto& [key, reset] : resets) reset();
+}
+
+void FrameLoop::AddResetHook(const void* key, std::function<void()> reset) {
+    for (auto& entry : S().resets) {
+        if (entry.first == key) {
+            entry.second = std::move(reset);
+            return;
+        }
+    }
+    S().resets.emplace_back(key, std::move(reset));
 }
 
 void FrameLoop::ClearHooks() { S().hooks.clear(); }

@@ -31,9 +31,13 @@ public:
     static void RunFrame(float unscaledDelta);
     static void RunFrames(int count, float unscaledDelta = 1.f / 60.f);
 
-    // Tears down every scene, object, routine and clock (tests, shutdown). Hooks stay.
+    // Tears down every scene, object, routine and clock (tests, shutdown), then runs every reset
+    // hook so each module drops its own static state. Frame hooks stay.
     static void ResetWorld();
     static void ClearHooks();
+    // A module's reset of its static state, run by ResetWorld after the scenes are gone. Adding the
+    // same key again replaces the earlier hook, so a module may register from its init every time.
+    static void AddResetHook(const void* key, std::function<void()> reset);
 };
 
 }  // namespace engine
