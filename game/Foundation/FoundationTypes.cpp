@@ -1,0 +1,28 @@
+#include "Foundation/FoundationTypes.h"
+
+#include "Foundation/EventBus.h"
+#include "Foundation/FoundationState.h"
+#include "Foundation/GeneralParameters.h"
+#include "Foundation/RoutinesHolder.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/time/FrameLoop.h"
+
+namespace Corvane {
+namespace {
+const char kResetKey = 0;
+}  // namespace
+
+void RegisterFoundationTypes() {
+    engine::ComponentRegistry::Register<RoutinesHolder>();
+    engine::AssetRegistry::Register<GeneralParameters>();
+    engine::FrameLoop::AddResetHook(&kResetKey, ResetFoundationState);
+}
+
+void ResetFoundationState() {
+    RunStateResets();
+    ResetEventBus();
+}
+
+}  // namespace Corvane

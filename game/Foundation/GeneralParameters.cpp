@@ -1,0 +1,16 @@
+#include "Foundation/GeneralParameters.h"
+
+#include "engine/assets/FieldBinder.h"
+
+namespace Corvane {
+
+void GeneralParameters::BindFields(engine::FieldBinder& b) {
+    ParametersAsset::BindFields(b);
+    engine::Bind(b, "floatingTextTemplate", floatingTextTemplate_);
+    engine::Bind(b, "killsForSoftCurrency", killsForSoftCurrency_);
+    engine::Bind(b, "killsForHardCurrency", killsForHardCurrency_);
+    engine::Bind(b, "enemiesLayer", enemiesLayer_);
+    engine::Bind(b, "healthBarHUDTemplate", healthBarHUDTemplate_);
+}
+
+}  // namespace Corvane
