@@ -1,0 +1,128 @@
+#pragma once
+// The GL renderer's state, shared by its resource code (GlRenderer.cpp), its scene pass
+// (GlScenePass.cpp) and its UI pass (GlUiPass.cpp).
+#include "engine/render/Font.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/HandlePool.h"
+#include "engine/render/gl/GlShader.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+namespace gl {
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    int width = 0, height = 0;
+    bool bottomUp = false;       // a render texture's colour: GL rows, first row at the bottom
+    bool ownedByTarget = false;  // released with its render texture, not on its own
+};
+
+struct GpuTarget {
+    GLuint fbo = 0, depth = 0;
+    int width = 0, height = 0;
+    TextureHandle color;
+};
+
+struct SpriteVertex {  // lines and billboards
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    uint8_t color[4];
+};
+
+// A run of indices drawn with one texture (and, in the UI, one clip rect and the bounds of what
+// it covers on screen).
+struct Batch {
+    GLuint texture = 0;
+    UiRect clip;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    UiRect bounds;
+    uint32_t firstQuad = 0;
+};
+
+// A vertex and index buffer pair refilled every time it is drawn.
+struct DynamicBuffer {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    size_t vboBytes = 0, eboBytes = 0;
+    void Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices, size_t indexBytes);
+};
+
+}  // namespace gl
+
+struct GlRenderer::Impl {
+    gl::GlShader lit, unlit, sprite, ui;
+    struct MeshUniforms {
+        GLint model, viewProj, normalMat, color, emission, uvST, flipV, toLight, lightColor, ambient;
+    } litU{}, unlitU{};
+    GLint spriteViewProj = -1, uiProjection = -1;
+
+    HandlePool<MeshHandle, gl::GpuMesh> meshes;
+    HandlePool<TextureHandle, gl::GpuTexture> textures;
+    HandlePool<RenderTextureHandle, gl::GpuTarget> targets;
+    GLuint white = 0;  // 1x1 texture for draws without one
+
+    Font* font = nullptr;
+    GlyphAtlas atlas;
+    std::vector<GLuint> atlasPages;
+
+    gl::DynamicBuffer spriteBuffer, uiBuffer;
+    std::vector<gl::SpriteVertex> spriteVertices;
+    std::vector<uint32_t> spriteIndices;
+    std::vector<gl::UiVertex> uiVertices;
+    std::vector<uint32_t> uiIndices;
+    std::vector<uint32_t> uiQuadBatch;  // the batch each UI quad joined, in drawing order
+    std::vector<UiRect> uiQuadRect;     // and where it shows
+    std::vector<gl::Batch> batches;
+    std::vector<UiRect> clipStack;
+    std::vector<uint32_t> order;        // draw order scratch (sorted indices)
+    std::vector<float> orderDepth;
+
+    int width = 0, height = 0;
+    RenderStats stats;
+
+    bool Init();
+    void Destroy();
+    const gl::GpuTexture* Texture(TextureHandle h) const { return textures.Get(h); }
+
+    // Scene pass (GlScenePass.cpp)
+    void DrawPass(const CameraPass& pass);
+    void DrawMeshes(const CameraPass& pass, bool transparent);
+    void DrawSprites(const CameraPass& pass);
+    void AppendLine(const LineStrip& line, glm::vec3 cameraPosition);
+    void AppendBillboards(const CameraPass& pass);
+
+    // UI pass (GlUiPass.cpp)
+    void DrawUi(const UiDrawList& list);
+    void AppendUiQuad(const UiRect& rect, const UiRect& uv, const glm::vec4& color, GLuint texture, const UiRect& clip);
+    void AppendText(const UiDrawList& list, const UiCommand& text, const UiRect& clip);
+    uint32_t BatchFor(GLuint texture, const UiRect& clip, const UiRect& visible);
+    void BuildUiIndices();
+    void UploadAtlas();
+    GLuint AtlasPage(int page);
+
+    void CountDraw(GLsizei indices) {
+        ++stats.drawCalls;
+        stats.triangles += int(indices / 3);
+    }
+};
+
+}  // namespace engine
