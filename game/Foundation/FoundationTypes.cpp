@@ -4,6 +4,7 @@
 #include "Foundation/FoundationState.h"
 #include "Foundation/GeneralParameters.h"
 #include "Foundation/RoutinesHolder.h"
+#include "Foundation/UpdateSystem.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,6 +17,7 @@ const char kResetKey = 0;
 
 void RegisterFoundationTypes() {
     engine::ComponentRegistry::Register<RoutinesHolder>();
+    engine::ComponentRegistry::Register<UpdateSystem>();
     engine::AssetRegistry::Register<GeneralParameters>();
     engine::FrameLoop::AddResetHook(&kResetKey, ResetFoundationState);
 }

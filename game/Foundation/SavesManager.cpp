@@ -1,5 +1,6 @@
 #include "Foundation/SavesManager.h"
 
+#include "Foundation/FoundationState.h"
 #include "Foundation/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
@@ -91,7 +92,10 @@ std::unique_ptr<SavesManager> SavesManager::Load() {
 
 SavesManager& SavesManager::Instance() {
     auto& cached = Cached();
-    if (!cached) cached = Load();
+    if (!cached) {
+        AddStateReset(&cached, ResetInstance);
+        cached = Load();
+    }
     return *cached;
 }
 

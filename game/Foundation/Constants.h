@@ -1,0 +1,18 @@
+#pragma once
+// Constants: the reference screen size the UI is laid out for, and the editor menu roots of the
+// designers' definitions, banks and tuning assets.
+#include <string_view>
+
+namespace Corvane {
+
+class Constants {
+public:
+    static constexpr int ScreenReferenceWidth = 1920;
+    static constexpr int ScreenReferenceHeight = 1080;
+    static constexpr std::string_view AssetMenuRoot = "Corvane/";
+    static constexpr std::string_view ConfigsRoot = "Corvane/Configs/";
+    static constexpr std::string_view DataBanksRoot = "Corvane/Data Banks/";
+    static constexpr std::string_view ParametersRoot = "Corvane/Parameters/";
+};
+
+}  // namespace Corvane

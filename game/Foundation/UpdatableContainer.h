@@ -1,0 +1,34 @@
+#pragma once
+// UpdatableContainer: the objects of one update layer. Additions and removals wait for the start of
+// the next pass, so a pass never sees its list change; duplicates are allowed (an object added
+// twice is driven twice per pass).
+#include "Foundation/IUpdatable.h"
+
+#include <vector>
+
+namespace Corvane {
+
+class UpdatableContainer {
+public:
+    using List = std::vector<IUpdatable*>;
+
+    explicit UpdatableContainer(UpdateLayer layer) : layer_(layer) {}
+
+    UpdateLayer Layer() const { return layer_; }
+    const List& ObjectsToAddToUpdate() const { return objectsToAddToUpdate_; }
+    const List& ObjectsToUpdate() const { return objectsToUpdate_; }
+    const List& ObjectsToRemoveFromUpdate() const { return objectsToRemoveFromUpdate_; }
+
+    void Add(IUpdatable* object) { objectsToAddToUpdate_.push_back(object); }
+    void Remove(IUpdatable* object) { objectsToRemoveFromUpdate_.push_back(object); }
+    // Applies the waiting additions, then the waiting removals, then drives every object in order.
+    void Update(float deltaTime);
+
+private:
+    UpdateLayer layer_;
+    List objectsToAddToUpdate_;
+    List objectsToUpdate_;
+    List objectsToRemoveFromUpdate_;
+};
+
+}  // namespace Corvane
