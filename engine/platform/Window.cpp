@@ -123,10 +123,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     // Core first; a platform that refuses it (or its window) gets GLES 3.0 with the same shaders.
-    impl->window = OpenWindow(options, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
-    if (impl->window) impl->context = TryContext(impl->window, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (!options.gles) {
+        impl->window = OpenWindow(options, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+        if (impl->window) impl->context = TryContext(impl->window, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+        if (!impl->context) Log::Warning("GL 3.3 core unavailable ({}); trying GLES 3.0", SDL_GetError());
+    }
     if (!impl->context) {
-        Log::Warning("GL 3.3 core unavailable ({}); trying GLES 3.0", SDL_GetError());
         if (impl->window) SDL_DestroyWindow(impl->window);
         impl->window = OpenWindow(options, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
         if (impl->window) impl->context = TryContext(impl->window, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);

@@ -21,6 +21,8 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false;  // tests and tools render without showing anything
     bool vsync = false;
+    // Ask for GLES 3.0 straight away (devices known to lack desktop GL, and tests of that path).
+    bool gles = false;
 };
 
 enum class GlFlavor { Core33, Gles30 };

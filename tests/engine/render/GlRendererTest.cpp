@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -23,33 +24,27 @@ struct Rgba {
     int r, g, b, a;
 };
 
-class GlRendering : public ::testing::Test {
+// Every test runs on a desktop GL 3.3 context and again on GLES 3.0: the shaders must serve both.
+class GlRendering : public ::testing::TestWithParam<GlFlavor> {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         WindowOptions o;
         o.width = kW;
         o.height = kH;
         o.hidden = true;
         o.resizable = false;
-        window_ = Window::Create(o).release();
-        if (window_) renderer_ = GlRenderer::Create().release();
-    }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        delete window_;
-        renderer_ = nullptr;
-        window_ = nullptr;
-    }
-    void SetUp() override {
+        o.gles = GetParam() == GlFlavor::Gles30;
+        window_ = Window::Create(o);
+        if (window_) renderer_ = GlRenderer::Create();
         if (!window_ || !renderer_)
             GTEST_SKIP() << "GL did not start (needs SDL_VIDEODRIVER=offscreen with Mesa EGL)";
+        ASSERT_EQ(window_->Flavor(), GetParam());
         cube_ = renderer_->CreateMesh(Primitives::Cube());
         quad_ = renderer_->CreateMesh(Primitives::Quad());
     }
     void TearDown() override {
-        if (!renderer_) return;
-        renderer_->ReleaseMesh(cube_);
-        renderer_->ReleaseMesh(quad_);
+        renderer_.reset();  // before its context goes
+        window_.reset();
     }
 
     // Draws one frame and returns its pixels (rows top-down).
@@ -88,15 +83,15 @@ protected:
         return {(ndc.x * 0.5f + 0.5f) * kW, (0.5f - ndc.y * 0.5f) * kH};
     }
 
-    static Window* window_;
-    static GlRenderer* renderer_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
     MeshHandle cube_, quad_;
 };
 
-Window* GlRendering::window_ = nullptr;
-GlRenderer* GlRendering::renderer_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRendering, ::testing::Values(GlFlavor::Core33, GlFlavor::Gles30),
+                         [](const auto& info) { return info.param == GlFlavor::Core33 ? "Gl33" : "Gles30"; });
 
-TEST_F(GlRendering, LitCubeShowsLambertShadingPerFaceOverTheClearColour) {
+TEST_P(GlRendering, LitCubeShowsLambertShadingPerFaceOverTheClearColour) {
     RenderFrame frame;
     CameraPass pass = ScenePass({2.2f, 1.8f, 2.6f});
     pass.light = {glm::normalize(glm::vec3(-0.4f, -1.0f, -0.6f)), glm::vec3(1.0f), 0.9f};
@@ -106,7 +101,7 @@ TEST_F(GlRendering, LitCubeShowsLambertShadingPerFaceOverTheClearColour) {
     frame.passes.push_back(pass);
 
     std::vector<uint8_t> pixels = Render(frame);
-    std::string png = (std::filesystem::path(::testing::TempDir()) / "corvane_lit_cube.png").string();
+    std::string png = (std::filesystem::path(::testing::TempDir()) / (GetParam() == GlFlavor::Core33 ? "corvane_lit_cube_gl33.png" : "corvane_lit_cube_gles30.png")).string();
     ASSERT_TRUE(WritePng(png, pixels, kW, kH));
     Image image = LoadImageFile(png);
     ASSERT_EQ(image.width, kW);
@@ -124,7 +119,7 @@ TEST_F(GlRendering, LitCubeShowsLambertShadingPerFaceOverTheClearColour) {
     EXPECT_EQ(renderer_->Stats().triangles, 12);
 }
 
-TEST_F(GlRendering, UnlitEmissiveAndBlendedDrawsMixAsExpected) {
+TEST_P(GlRendering, UnlitEmissiveAndBlendedDrawsMixAsExpected) {
     RenderFrame frame;
     CameraPass pass = ScenePass({0, 0, 3});
     glm::mat4 left = glm::translate(glm::mat4(1), {-0.7f, 0, 0});
@@ -138,7 +133,7 @@ TEST_F(GlRendering, UnlitEmissiveAndBlendedDrawsMixAsExpected) {
     ExpectColor(p, Project(pass, {0.7f, 0, 0}), (glm::vec3(kSky) + glm::vec3(1)) * 0.5f, "half-transparent white");
 }
 
-TEST_F(GlRendering, UiQuadAndTextDrawOverTheScene) {
+TEST_P(GlRendering, UiQuadAndTextDrawOverTheScene) {
     RenderFrame frame;
     frame.passes.push_back(ScenePass({2, 2, 3}));
     frame.passes[0].meshes.push_back({.mesh = cube_});
@@ -166,7 +161,7 @@ TEST_F(GlRendering, UiQuadAndTextDrawOverTheScene) {
     EXPECT_EQ(renderer_->Stats().uiBatches, 1) << "untextured quads and text share the atlas";
 }
 
-TEST_F(GlRendering, ClipRectsCutQuadsAndNest) {
+TEST_P(GlRendering, ClipRectsCutQuadsAndNest) {
     RenderFrame frame;
     frame.passes.push_back(ScenePass({0, 0, 3}));
     frame.ui.PushClip({0, 0, 100, 100});
@@ -182,7 +177,7 @@ TEST_F(GlRendering, ClipRectsCutQuadsAndNest) {
     ExpectColor(p, {210, 160}, {1, 1, 0}, "after the pops", 1);
 }
 
-TEST_F(GlRendering, RenderTexturePassShowsUprightThroughAUiQuad) {
+TEST_P(GlRendering, RenderTexturePassShowsUprightThroughAUiQuad) {
     RenderTextureHandle rt = renderer_->CreateRenderTexture(64, 64);
     ASSERT_TRUE(rt);
     RenderFrame frame;
@@ -207,7 +202,7 @@ TEST_F(GlRendering, RenderTexturePassShowsUprightThroughAUiQuad) {
     ExpectColor(released, {132, 110}, glm::vec3(kSky), "released: the quad draws nothing", 1);
 }
 
-TEST_F(GlRendering, UiQuadsBatchByTextureAndClip) {
+TEST_P(GlRendering, UiQuadsBatchByTextureAndClip) {
     const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
     TextureHandle a = renderer_->CreateTexture(4, 4, pixels);
     TextureHandle b = renderer_->CreateTexture(4, 4, pixels);
@@ -237,7 +232,7 @@ TEST_F(GlRendering, UiQuadsBatchByTextureAndClip) {
     renderer_->ReleaseTexture(b);
 }
 
-TEST_F(GlRendering, BatchingNeverChangesWhatCoversWhat) {
+TEST_P(GlRendering, BatchingNeverChangesWhatCoversWhat) {
     const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
     TextureHandle image = renderer_->CreateTexture(4, 4, pixels);
     RenderFrame frame;
@@ -253,7 +248,7 @@ TEST_F(GlRendering, BatchingNeverChangesWhatCoversWhat) {
     renderer_->ReleaseTexture(image);
 }
 
-TEST_F(GlRendering, ReleasedMeshesAndTexturesDrawNothing) {
+TEST_P(GlRendering, ReleasedMeshesAndTexturesDrawNothing) {
     MeshHandle extra = renderer_->CreateMesh(Primitives::Cube());
     TextureHandle tex = renderer_->CreateTexture(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
     renderer_->ReleaseMesh(extra);
@@ -271,7 +266,7 @@ TEST_F(GlRendering, ReleasedMeshesAndTexturesDrawNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
-TEST_F(GlRendering, LinesAndBillboardsFaceTheCamera) {
+TEST_P(GlRendering, LinesAndBillboardsFaceTheCamera) {
     RenderFrame frame;
     CameraPass pass = ScenePass({0, 3, 0.001f});  // looking straight down
     LineStrip line;

@@ -1,9 +1,12 @@
 #include "engine/render/NullRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Primitives.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -80,6 +83,19 @@ TEST(NullRenderer, RenderTextureColourLivesAndDiesWithIt) {
     r.ReleaseRenderTexture(rt);
     EXPECT_FALSE(r.IsAlive(color));
     EXPECT_FALSE(r.ColorTexture(rt));
+}
+
+TEST(NullRenderer, LoadTextureDecodesAnImageFileOrGivesNone) {
+    NullRenderer r;
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "corvane_null_texture.png").string();
+    ASSERT_TRUE(WritePng(path, Pixels(3, 2), 3, 2));
+    TextureHandle t = r.LoadTexture(path);
+    EXPECT_TRUE(r.IsAlive(t));
+    EXPECT_EQ(r.Calls().back().width, 3);
+    EXPECT_EQ(r.Calls().back().height, 2);
+    LogCapture log;
+    EXPECT_FALSE(r.LoadTexture("no/such/image.png"));
+    EXPECT_TRUE(log.Contains("no/such/image.png"));
 }
 
 TEST(NullRenderer, BadResourcesAreRefusedWithALogLine) {

@@ -106,13 +106,35 @@ TEST_F(WindowEvents, TouchesBecomePointersFromOneInDrawablePixels) {
     EXPECT_FLOAT_EQ(events[3].y, 200.0f);
 }
 
-TEST_F(WindowEvents, QuitArrivesAsQuit) {
+TEST_F(WindowEvents, WindowEventsTranslateAndOthersAreDropped) {
+    auto windowEvent = [](Uint8 which) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = which;
+        SDL_PushEvent(&e);
+    };
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MOVED);  // not the game's business
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    PushButton(SDL_MOUSEBUTTONDOWN, 1, 1);
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&right);  // only the primary button is a pointer press
+
     std::vector<PlatformEvent> events = window_->PollEvents();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].type, PlatformEventType::Quit);
+    EXPECT_EQ(events[1].type, PlatformEventType::FocusLost);
+    EXPECT_EQ(events[2].type, PlatformEventType::FocusGained);
+    EXPECT_EQ(events[3].type, PlatformEventType::Resized);
+    EXPECT_EQ(events[3].width, 320);  // the drawable size, in pixels
+    EXPECT_EQ(events[3].height, 200);
+    EXPECT_EQ(events[4].type, PlatformEventType::PointerDown);
 }
 
 }  // namespace
