@@ -135,6 +135,7 @@ void GlRenderer::BeginFrame(int width, int height) {
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
+    ENGINE_FAIL_IF(impl_->width == 0, "Draw before the first BeginFrame");
     auto start = std::chrono::steady_clock::now();
     for (const CameraPass& pass : frame.passes) impl_->DrawPass(pass);
     impl_->DrawUi(frame.ui);
