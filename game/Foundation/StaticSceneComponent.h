@@ -2,7 +2,8 @@
 // StaticSceneComponent<T>: base of the components placed once in the base scene (T is the derived
 // class). Its creation registers it as Instance(), replacing any earlier one without a check; its
 // destruction clears Instance() only if it is still the registered one. Instance() is a weak handle,
-// so a destroyed component reads as none.
+// so a destroyed component reads as none. A subclass that overrides OnCreated or OnDestroyed calls
+// the base's first.
 #include "Foundation/FoundationState.h"
 
 #include "engine/scene/Component.h"
