@@ -15,3 +15,4 @@ inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::Gen
 }  // namespace Corvane::Global
 
 // ---- Accessors of the other subsystems: one include line per subsystem, below this line ----
+#include "Progression/ProgressionGlobal.h"
