@@ -1,0 +1,32 @@
+#pragma once
+// The UI module's shared state (internal to engine/ui).
+#include "engine/render/UiDrawList.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Renderer;
+class RectTransform;
+
+struct UiCanvasUnit {
+    Canvas* canvas;
+    RectTransform* rect;
+    int order;
+    std::vector<int> path;  // sibling indices from the scene root, for ties
+};
+
+struct UiState {
+    std::vector<Ref<Canvas>> canvases;
+    UiDrawList lastList;
+    Renderer* renderer = nullptr;
+    std::vector<UiCanvasUnit> units;  // sorted, refreshed by UpdateLayout
+};
+
+UiState& UiGlobals();
+// Forgets the pointers and the queued input (UiInput.cpp).
+void ResetUiInput();
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// UiSystem: the UI module's frame work. Each frame it routes queued pointer input
+// (FramePhase::PlatformEvents), then in FramePhase::Render lays out every canvas and fills the
+// draw list handed to the renderer.
+//
+// Drawing order: canvas units sorted by sorting order (a root canvas, or a nested canvas with
+// override sorting; ties keep hierarchy order), each walked depth first in sibling order, so later
+// is on top. Pointer hits walk the same order backwards; the first raycast-target graphic under
+// the point wins, unless a fade group above it does not block raycasts (then it is passed over).
+// A graphic is hit only through an enabled GraphicRaycaster on its nearest canvas.
+#include "engine/render/UiDrawList.h"
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Renderer;
+
+class UiSystem {
+public:
+    // Moves farther than this (pixels) turn a press into a drag and cancel its click.
+    static constexpr float kDragThreshold = 10.f;
+
+    // Adds the frame hooks and the reset of the module's state (RegisterUiTypes calls it).
+    static void Install();
+
+    // Pointer input in window pixels (origin top-left); queued and routed at the next frame's
+    // platform events, or at once by ProcessInput.
+    static void PointerDown(int pointerId, glm::vec2 screenPosition);
+    static void PointerMove(int pointerId, glm::vec2 screenPosition);
+    static void PointerUp(int pointerId, glm::vec2 screenPosition);
+    static void ProcessInput();
+
+    // Places every rectangle of every active canvas (layout groups and sliders included).
+    static void UpdateLayout();
+    // Lays out and fills `list` (cleared first) in drawing order.
+    static void BuildDrawList(UiDrawList& list);
+    // The list the last Render phase built.
+    static const UiDrawList& LastDrawList();
+    // The object whose graphic takes a pointer at this point (after UpdateLayout), or none.
+    static GameObject* HitTest(glm::vec2 screenPosition);
+
+    // Textures of sprites are made on this renderer (none: images draw their colour alone).
+    static void SetRenderer(Renderer* renderer);
+    static Renderer* GetRenderer();
+
+    // Canvas side.
+    static void RegisterCanvas(Canvas* canvas);
+    static void UnregisterCanvas(Canvas* canvas);
+
+    // Drops canvases, pointers, queued input and the last list; resets Screen.
+    static void Reset();
+};
+
+}  // namespace engine

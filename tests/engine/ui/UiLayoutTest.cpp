@@ -1,0 +1,104 @@
+#include "UiTestFixture.h"
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectRect(const UiRect& r, const UiRect& e) {
+    EXPECT_NEAR(r.x, e.x, 0.01f);
+    EXPECT_NEAR(r.y, e.y, 0.01f);
+    EXPECT_NEAR(r.width, e.width, 0.01f);
+    EXPECT_NEAR(r.height, e.height, 0.01f);
+}
+
+TEST_F(UiTest, AnchoredRectsScaleFromTheReferenceResolution) {
+    struct Case { int w, h; float match; float scale; };
+    // 1280x720 keeps the aspect; 1080x2340 (portrait) blends width and height ratios in log space.
+    const Case cases[] = {{1920, 1080, 0.5f, 1.f}, {1280, 720, 0.5f, 2.f / 3.f},
+                          {1080, 2340, 0.f, 1080.f / 1920.f}, {1080, 2340, 1.f, 2340.f / 1080.f},
+                          {1080, 2340, 0.5f, std::sqrt(1080.f / 1920.f * 2340.f / 1080.f)}};
+    for (const Case& c : cases) {
+        FrameLoop::ResetWorld();
+        RegisterUiTypes();
+        Screen::SetSize(c.w, c.h);
+        GameObject* canvas = MakeCanvas("Canvas");
+        canvas->GetComponent<Canvas>()->SetMatchWidthOrHeight(c.match);
+        GameObject* corner = MakeBox("Corner", canvas, {200, 100}, {-10, -10});
+        RectOf(corner)->SetAnchors({1, 1}, {1, 1});
+        RectOf(corner)->SetPivot({1, 1});
+        GameObject* inset = MakeBox("Inset", canvas, {-40, -40});
+        RectOf(inset)->SetAnchors({0, 0}, {1, 1});
+        const float s = c.scale;
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " match " << c.match);
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), s, 1e-4f);
+        ExpectRect(RectOf(corner)->ScreenRect(), {c.w - 210 * s, 10 * s, 200 * s, 100 * s});
+        ExpectRect(RectOf(inset)->ScreenRect(), {20 * s, 20 * s, c.w - 40 * s, c.h - 40 * s});
+        // A screen point maps back into canvas units and the rectangle's own units.
+        glm::vec2 local;
+        ASSERT_TRUE(RectOf(corner)->ScreenPointToLocal({c.w - 10 * s, 10 * s}, local));
+        EXPECT_NEAR(local.x, 0.f, 0.01f);
+        EXPECT_NEAR(local.y, 0.f, 0.01f);
+        const glm::vec2 cp = canvas->GetComponent<Canvas>()->ScreenToCanvas({0.f, float(c.h)});
+        EXPECT_NEAR(cp.x, 0.f, 0.01f);
+        EXPECT_NEAR(cp.y, 0.f, 0.01f);
+    }
+}
+
+TEST_F(UiTest, ScaledAndRotatedRectsReportTheirWorldCorners) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* box = MakeBox("Box", canvas, {100, 50});
+    RectOf(box)->SetLocalScale({2, 2, 1});
+    RectOf(box)->SetLocalEulerAngles({0, 0, 90});
+    std::array<glm::vec3, 4> c;
+    RectOf(box)->GetWorldCorners(c);
+    // Rotated a quarter turn about its centre (960, 540) and doubled: 100 x 200 pixels.
+    EXPECT_NEAR(c[0].x, 1010.f, 0.01f);
+    EXPECT_NEAR(c[0].y, 440.f, 0.01f);
+    ExpectRect(RectOf(box)->ScreenRect(), {910, 440, 100, 200});
+}
+
+TEST_F(UiTest, HorizontalGroupPlacesAndSizesChildren) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* row = MakeBox("Row", canvas, {500, 100});  // screen x 710..1210, y 490..590
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->SetPadding({10, 20, 5, 15});
+    group->SetSpacing(5);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(MakeBox("Cell" + std::to_string(i), row, {50 + 10.f * i, 30}));
+        cells.back()->AddComponent<LayoutElement>()->SetPreferredSize(100, 40);
+    }
+    GameObject* free = MakeBox("Free", row, {10, 10}, {0, 0});
+    free->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    GameObject* hidden = MakeBox("Hidden", row, {300, 10});
+    hidden->SetActive(false);
+
+    struct Case {
+        bool controlW, controlH, expandW, expandH;
+        TextAnchor align;
+        std::vector<UiRect> expected;
+    };
+    // Inner box: x 720..1190 (470 wide), y 495..575 (80 high).
+    const std::vector<Case> cases = {
+        {false, false, false, false, TextAnchor::UpperLeft, {{720, 495, 50, 30}, {775, 495, 60, 30}, {840, 495, 70, 30}}},
+        {true, true, false, false, TextAnchor::UpperLeft, {{720, 495, 100, 40}, {825, 495, 100, 40}, {930, 495, 100, 40}}},
+        {true, true, false, false, TextAnchor::MiddleCenter, {{800, 515, 100, 40}, {905, 515, 100, 40}, {1010, 515, 100, 40}}},
+        {true, true, true, true, TextAnchor::UpperLeft, {{720, 495, 153.33f, 80}, {878.33f, 495, 153.33f, 80}, {1036.67f, 495, 153.33f, 80}}},
+        {false, false, true, false, TextAnchor::LowerRight, {{813.33f, 545, 50, 30}, {961.67f, 545, 60, 30}, {1120, 545, 70, 30}}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) RectOf(cells[i])->SetSizeDelta({50 + 10.f * i, 30});
+        group->SetControlChildSize(c.controlW, c.controlH);
+        group->SetChildForceExpand(c.expandW, c.expandH);
+        group->SetChildAlignment(c.align);
+        UiSystem::UpdateLayout();
+        SCOPED_TRACE(static_cast<int>(c.align));
+        for (int i = 0; i < 3; ++i) ExpectRect(RectOf(cells[i])->ScreenRect(), c.expected[i]);
+        ExpectRect(RectOf(free)->ScreenRect(), {955, 535, 10, 10});
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
