@@ -13,6 +13,10 @@ public:
     static constexpr std::string_view ConfigsRoot = "Corvane/Configs/";
     static constexpr std::string_view DataBanksRoot = "Corvane/Data Banks/";
     static constexpr std::string_view ParametersRoot = "Corvane/Parameters/";
+
+    // The screen's current width (height) in pixels over the reference width (height).
+    static float ScreenWidthAspect();
+    static float ScreenHeightAspect();
 };
 
 }  // namespace Corvane

@@ -5,13 +5,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Haptics.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 #include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace Corvane::Extensions {
 
@@ -90,6 +97,16 @@ inline glm::vec3 XZ(glm::vec3 v) { return {v.x, 0.f, v.z}; }
 inline glm::vec3 XY(glm::vec3 v) { return {v.x, v.y, 0.f}; }
 inline glm::vec3 YZ(glm::vec3 v) { return {0.f, v.y, v.z}; }
 inline glm::vec3 SetY(glm::vec3 v, float y) { return {v.x, y, v.z}; }
+
+// Pops the target in from zero to its current local scale; it ends on exactly that scale, then
+// calls onComplete.
+engine::TweenHandle ScaleAppear(engine::Transform* target, float duration, std::function<void()> onComplete = {},
+                                engine::Ease ease = engine::Ease::OutBack, float delay = 0.f);
+// Shrinks the target to zero; on completion it is set back to its starting scale when
+// resetScaleOnComplete, else left at zero, then onComplete is called.
+engine::TweenHandle ScaleDisappear(engine::Transform* target, float duration, bool resetScaleOnComplete,
+                                   std::function<void()> onComplete = {}, float delay = 0.f,
+                                   engine::Ease ease = engine::Ease::InBack);
 
 inline void Play(engine::HapticPreset preset) { engine::Haptics::Play(preset); }
 
