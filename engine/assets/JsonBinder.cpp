@@ -150,6 +150,15 @@ void JsonReader::Value(std::string_view key, glm::vec4& v) {
 }
 
 void JsonReader::Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) {
+    if (key.empty()) {
+        // A record that is this node itself (an array element): its fields are this node's keys.
+        if (!node_.is_object()) {
+            Report(key, "expected an object");
+            return;
+        }
+        bind(*this);
+        return;
+    }
     const json* j = Find(key);
     if (!j) return;
     if (!j->is_object()) {

@@ -66,6 +66,19 @@ TEST(FieldBinder, ReadingKeepsDefaultsForAbsentOrMistypedValues) {
     EXPECT_FALSE(log.Contains("unknown")) << "unknown keys are only reported on request";
 }
 
+TEST(FieldBinder, UnknownKeyReportNamesOnlyTheKeysNoBindingRead) {
+    LogCapture log;
+    Record r;
+    JsonReadOptions options;
+    options.source = "Record.json";
+    options.reportUnknownKeys = true;
+    ASSERT_TRUE(FromJson(R"({"lines":[{"kind":1,"amount":2,"extra":0}],"heap":[{"kind":2}],"typo":1})", r, options));
+    EXPECT_EQ(r.lines.at(0).amount, 2);
+    EXPECT_EQ(log.CountContaining("unknown field"), 2u);
+    EXPECT_TRUE(log.Contains("Record.json: lines[0].extra: unknown field"));
+    EXPECT_TRUE(log.Contains("Record.json: typo: unknown field"));
+}
+
 TEST(FieldBinder, TextThatIsNotAnObjectIsRefusedWithoutThrowing) {
     LogCapture log;
     Record r;
