@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Corvane {
@@ -63,6 +64,19 @@ engine::Routine RoutinesHolder::AnimateValueRoutine(float from, float to, float 
         elapsed += engine::Time::DeltaTime();
     }
     callback(to);
+}
+
+engine::RoutineHandle RoutinesHolder::WaitForTween(engine::TweenHandle tween, Callback callback) {
+    return StartRoutine(WaitForTweenRoutine(tween, std::move(callback)));
+}
+
+engine::Routine RoutinesHolder::WaitForTweenRoutine(engine::TweenHandle tween, Callback callback) {
+    auto finished = std::make_shared<bool>(tween.IsComplete());
+    if (!*finished) {
+        tween.OnComplete([finished] { *finished = true; });
+        co_await engine::WaitUntil([finished] { return *finished; });
+    }
+    if (callback) callback();
 }
 
 }  // namespace Corvane

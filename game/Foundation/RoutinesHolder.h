@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/routines/Routine.h"
+#include "engine/tween/TweenHandle.h"
 
 #include <functional>
 
@@ -28,12 +29,16 @@ public:
     // Calls `callback` with from..to over `duration` seconds of scaled time, the first call at once
     // with `from` and the last with `to`. A duration of 0 or less calls it once with `to`.
     engine::RoutineHandle AnimateValue(float from, float to, float duration, ValueCallback callback);
+    // Calls `callback` once the tween has completed (at once if it already has). It takes over the
+    // tween's completion callback; a tween killed before it completes keeps this waiting.
+    engine::RoutineHandle WaitForTween(engine::TweenHandle tween, Callback callback);
 
     engine::Routine InvokeAfterDelayRoutine(float delay, Callback callback);
     engine::Routine InvokeAfterRealDelayRoutine(float delay, Callback callback);
     engine::Routine InvokeOnNextFrameRoutine(Callback callback);
     engine::Routine InvokeAfterEndOfFrameRoutine(Callback callback);
     engine::Routine AnimateValueRoutine(float from, float to, float duration, ValueCallback callback);
+    engine::Routine WaitForTweenRoutine(engine::TweenHandle tween, Callback callback);
 };
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 #include <vector>
 
@@ -73,6 +74,45 @@ TEST_F(RoutinesHolderTest, AnimateValueWithoutDurationGivesOnlyTheEndValue) {
         EXPECT_EQ(values, std::vector<float>{3.f}) << "duration " << duration;
     }
     EXPECT_FALSE(holder->AnimateValue(0.f, 1.f, 1.f, nullptr)) << "nothing to animate";
+}
+
+}  // namespace
+}  // namespace Corvane::testing
+
+namespace Corvane::testing {
+namespace {
+
+class WaitForTweenTest : public FoundationTest {
+protected:
+    RoutinesHolder* holder = nullptr;
+    void SetUp() override {
+        FoundationTest::SetUp();
+        engine::Tweens::Install();
+        engine::SceneManager::CreateScene("Base");
+        holder = engine::GameObject::Create("Routines")->AddComponent<RoutinesHolder>();
+    }
+};
+
+TEST_F(WaitForTweenTest, CallsBackWhenTheTweenCompletesAtOnceIfDoneAndNeverIfKilled) {
+    int afterRunning = 0, afterDone = 0, afterKilled = 0;
+    bool replacedCompletion = false;
+    auto running = engine::Tweens::Float(0.f, 1.f, 0.2f, [](float) {});
+    running.OnComplete([&] { replacedCompletion = true; });
+    holder->WaitForTween(running, [&] { ++afterRunning; });
+
+    auto done = engine::Tweens::Float(0.f, 1.f, 1.f, [](float) {}).SetAutoKill(false);
+    done.Complete();
+    holder->WaitForTween(done, [&] { ++afterDone; });
+    EXPECT_EQ(afterDone, 1) << "an already completed tween does not wait";
+
+    auto killed = engine::Tweens::Float(0.f, 1.f, 0.2f, [](float) {});
+    holder->WaitForTween(killed, [&] { ++afterKilled; });
+    killed.Kill();
+
+    Frames(30);
+    EXPECT_EQ(afterRunning, 1);
+    EXPECT_FALSE(replacedCompletion) << "the wait takes over the completion callback";
+    EXPECT_EQ(afterKilled, 0);
 }
 
 }  // namespace
