@@ -48,6 +48,7 @@ void GlRenderer::Impl::DrawPass(const CameraPass& pass) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawMeshes(pass, true);
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     DrawSprites(pass);
     glDepthMask(GL_TRUE);
@@ -88,6 +89,9 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
             glUniform3fv(u->lightColor, 1, glm::value_ptr(lightColor));
             glUniform3fv(u->ambient, 1, glm::value_ptr(pass.ambient));
         }
+        // A mirroring view or model (the scene's z-forward world seen through GL's -z eye space, a
+        // negative scale) turns the winding over, so the front side follows the sign of the determinant.
+        glFrontFace(glm::determinant(glm::mat3(pass.view * d.model)) < 0.0f ? GL_CW : GL_CCW);
         glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(d.model)));
         glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(d.model));
         glUniformMatrix3fv(u->normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
