@@ -62,7 +62,7 @@ bool GameObject::IsDestroyRequested() const {
 void GameObject::RefreshActiveInHierarchy() {
     GameObject* parent = ParentObject();
     bool attached = parent ? parent->activeInHierarchy_ : scene_ != nullptr;
-    activeInHierarchy_ = activeSelf_ && attached;
+    activeInHierarchy_ = activeSelf_ && attached && !destroying_;
     for (Transform* child : transform_->children_) child->GetGameObject()->RefreshActiveInHierarchy();
 }
 

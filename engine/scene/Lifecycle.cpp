@@ -71,8 +71,10 @@ void Lifecycle::CallHook(Component* c, int l) {
 }
 
 void Lifecycle::MarkDestroying(GameObject* go) {
+    // The components stay reachable from each other's OnDeactivated / OnDestroyed; the object's
+    // flags keep anything from being activated again.
     go->destroying_ = true;
-    for (auto& c : go->components_) c->destroying_ = true;
+    go->activeInHierarchy_ = false;
     for (Transform* child : go->GetTransform()->Children()) MarkDestroying(child->GetGameObject());
 }
 
@@ -212,8 +214,9 @@ void Lifecycle::RunDeferredDestroys() {
 
 void Lifecycle::DestroyNow(GameObject* go) {
     if (go->destroying_) return;
+    const bool wasActive = go->activeInHierarchy_;
     MarkDestroying(go);
-    if (go->activeInHierarchy_) OnHierarchyDeactivated(go);
+    if (wasActive) OnHierarchyDeactivated(go);
     CallDestroyed(go);
     if (Transform* parent = go->GetTransform()->Parent()) {
         std::erase(parent->children_, go->GetTransform());

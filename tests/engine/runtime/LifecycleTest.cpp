@@ -99,6 +99,37 @@ TEST_F(Lifecycle, DestroyingAndCreatingDuringUpdateIsSafe) {
     EXPECT_EQ(engine::Lifecycle::ListSize(engine::Lifecycle::Update), 2u);
 }
 
+// Looks at a sibling from its destroy hooks, as a listener that unsubscribes would.
+class SiblingWatcher : public Component {
+public:
+    static std::vector<bool>& Seen() {
+        static std::vector<bool> seen;
+        return seen;
+    }
+
+protected:
+    void OnDeactivated() override { Seen().push_back(GetComponent<Recorder>() != nullptr); }
+    void OnDestroyed() override {
+        Seen().push_back(GetComponent<Recorder>() != nullptr);
+        SetEnabled(false);
+        SetEnabled(true);  // must not come back to life while its object goes
+    }
+};
+
+TEST_F(Lifecycle, SiblingsStayReachableFromDestroyHooksAndNothingReactivates) {
+    SiblingWatcher::Seen().clear();
+    auto* go = GameObject::Create("Go");
+    go->AddComponent<SiblingWatcher>();
+    AddRecorder(go, "r");
+    Frames(1);
+    Journal().clear();
+    DestroyImmediate(go);
+    EXPECT_EQ(SiblingWatcher::Seen(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Journal(), (Strings{"r:deactivated", "r:destroyed"}));
+    EXPECT_EQ(engine::Lifecycle::ListSize(engine::Lifecycle::Update), 0u);
+    Frames(1);
+}
+
 TEST_F(Lifecycle, DestroyAfterSecondsCountsScaledTime) {
     auto* go = GameObject::Create("Timed");
     Ref<GameObject> ref(go);
