@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAnimatedProperties.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
     AssetRegistry::Register<Sprite>();
     Sprite::RegisterLoader();
     UiSystem::Install();
+    RegisterUiAnimatedProperties();
 }
 
 }  // namespace engine
