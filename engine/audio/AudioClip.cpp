@@ -64,10 +64,11 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string_view name, std::ve
     if (!valid) Log::Error("AudioClip '{}': {} channels at {} Hz is not a sound; it stays silent", name, channels,
                            frequency);
     if (valid && !samples.empty()) impl->sound = DecodedSound{std::move(samples), channels, frequency};
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(impl)));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(impl)));
+    clip->SetIdentity(std::string(name));
+    return clip;
 }
 
-const std::string& AudioClip::Name() const { return impl_->name; }
 int64_t AudioClip::Frames() const { return impl_->sound.Frames(); }
 int AudioClip::Channels() const { return impl_->sound.channels; }
 int AudioClip::Frequency() const { return impl_->sound.frequency; }

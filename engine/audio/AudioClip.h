@@ -6,6 +6,10 @@
 // logs one error and is empty: Length() 0, and a voice with it plays nothing. Voices share their clip
 // (shared_ptr), so a buffer is never freed while a voice still has it.
 // Only mono clips are placed in 3D; a stereo clip plays as it is wherever its voice stands.
+// As an asset, Resources loads "Audio/Click" from content/Audio/Click.wav (or .ogg) once
+// RegisterAudioTypes() has added the loader.
+#include "engine/assets/Asset.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,7 +20,9 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public Asset {
+    ENGINE_TYPE_NAME(AudioClip)
+
 public:
     // Named after the file's stem ("Audio/Click.wav" is "Click").
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
@@ -24,11 +30,10 @@ public:
     // Interleaved 16-bit samples made in code.
     static std::shared_ptr<AudioClip> FromSamples(std::string_view name, std::vector<int16_t> samples, int channels,
                                                   int frequency);
-    ~AudioClip();
+    ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    const std::string& Name() const;
     float Length() const;  // seconds
     int64_t Frames() const;
     int Channels() const;   // 0 when empty
