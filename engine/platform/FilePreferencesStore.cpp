@@ -120,8 +120,8 @@ void SetAside(const fs::path& file, const std::string& reason) {
 
 std::string Serialize(const PreferenceValues& values) {
     json object = json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     }
     try {
         return object.dump(2);

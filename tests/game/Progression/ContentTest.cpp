@@ -15,14 +15,9 @@ using Inventory::RarityCount;
 
 class ShippedContentTest : public ProgressionTest {
 protected:
-    // Missing assets, wrong-typed fields and unknown ids are errors and warnings of the loader.
-    // The loader also flags every field of records inside arrays as unknown, right or not, so
-    // those lines are passed over here.
+    // Missing assets, wrong-typed or unknown fields and unknown ids are errors and warnings of the loader.
     static void ExpectNoContentProblems(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines()) {
-            if (line.text.find("unknown field") != std::string::npos) continue;
-            EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
-        }
+        for (const auto& line : log.Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
     }
     void SetUp() override {
         ProgressionTest::SetUp();
