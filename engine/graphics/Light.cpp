@@ -15,7 +15,7 @@ DirectionalLight Light::ToDirectional() const {
 }
 
 void Light::BindFields(FieldBinder& b) {
-    Bind(b, "type", type_);
+    Bind(b, "lightType", type_);
     Bind(b, "color", color_);
     Bind(b, "intensity", intensity_);
 }
