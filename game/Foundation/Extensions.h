@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include <vector>
 
 namespace engine {
+class RectTransform;
+class ScrollRect;
 class Transform;
-}
+}  // namespace engine
 
 namespace Corvane::Extensions {
 
@@ -107,6 +110,10 @@ engine::TweenHandle ScaleAppear(engine::Transform* target, float duration, std::
 engine::TweenHandle ScaleDisappear(engine::Transform* target, float duration, bool resetScaleOnComplete,
                                    std::function<void()> onComplete = {}, float delay = 0.f,
                                    engine::Ease ease = engine::Ease::InBack);
+
+// The normalized position of `view` that centres `item` on each axis the view scrolls and on which
+// the content is larger than the viewport; the other axes keep the view's current position.
+glm::vec2 CalculateNormalizedPosition(const engine::ScrollRect* view, const engine::RectTransform* item);
 
 inline void Play(engine::HapticPreset preset) { engine::Haptics::Play(preset); }
 
