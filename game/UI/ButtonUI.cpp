@@ -1,0 +1,47 @@
+#include "UI/ButtonUI.h"
+
+namespace Corvane::UI {
+
+void ButtonUI::SetInteractable(bool value) {
+    interactable = value;
+    StateChanged.Raise(value);
+}
+
+void ButtonUI::OnPointerDown(const engine::PointerEventData&) {
+    if (!interactable) return;
+    isPointerEntered = true;
+    OnPress();
+}
+
+void ButtonUI::OnPointerExit(const engine::PointerEventData&) {
+    if (!isPressed) return;
+    isPressed = false;
+    isReadyToClick = false;
+    OnUnpress();
+}
+
+void ButtonUI::OnPointerUp(const engine::PointerEventData&) {
+    if (!isPointerEntered) return;
+    isPressed = false;
+    OnUnpress();
+}
+
+void ButtonUI::OnPointerClick(const engine::PointerEventData&) {
+    if (!isReadyToClick) return;
+    OnClick();
+    isPressed = false;
+    isReadyToClick = false;
+    OnUnpress();
+}
+
+void ButtonUI::OnPress() {
+    isPressed = true;
+    isReadyToClick = true;
+}
+
+void ButtonUI::OnUnpress() { isPointerEntered = false; }
+
+// The click sound (the general tuning's click sound) joins here once sound playback exists.
+void ButtonUI::OnClick() { Clicked.Raise(); }
+
+}  // namespace Corvane::UI

@@ -1,0 +1,37 @@
+#include "UI/GameUiTypes.h"
+
+#include "UI/AlertTemplateUI.h"
+#include "UI/AnimatedButtonUI.h"
+#include "UI/ButtonUI.h"
+#include "UI/ButtonUIStateSwitcher.h"
+#include "UI/ImageSwitcher.h"
+#include "UI/LoadingScreenUI.h"
+#include "UI/PageUI.h"
+#include "UI/ToggleUI.h"
+#include "UI/TutorialArrow.h"
+#include "UI/UIController.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Corvane {
+
+// The engine's UI and animation types (engine::RegisterUiTypes, RegisterAnimTypes) come first.
+void RegisterGameUiTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UI::UIController>();
+    ComponentRegistry::Register<UI::Screens::LoadingScreenUI>();
+    ComponentRegistry::Register<UI::PageUI>();
+    ComponentRegistry::Register<UI::ButtonUI>();
+    ComponentRegistry::Register<UI::AnimatedButtonUI>();
+    ComponentRegistry::Register<UI::ButtonUIStateSwitcher>();
+    ComponentRegistry::Register<UI::ToggleUI>();
+    ComponentRegistry::Register<UI::ImageSwitcher>();
+    ComponentRegistry::Register<UI::AlertTemplateUI>();
+    ComponentRegistry::Register<UI::TutorialArrow>();
+}
+
+// The controller's Instance is cleared by the Foundation's state reset; the UI keeps no other
+// static state.
+void ResetGameUiState() {}
+
+}  // namespace Corvane
