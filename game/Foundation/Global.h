@@ -16,4 +16,5 @@ inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::Gen
 
 // ---- Accessors of the other subsystems: one include line per subsystem, below this line ----
 #include "Progression/ProgressionGlobal.h"
+#include "Battle/BattleGlobal.h"
 #include "UI/UIGlobal.h"

@@ -1,0 +1,12 @@
+#pragma once
+// AudioBank: the bank of all sound definitions ("DataBanks/AudioBank").
+#include "Battle/AudioConfig.h"
+#include "Foundation/DataBank.h"
+
+namespace Corvane::Audio {
+
+class AudioBank : public DataBanks::DataBank<AudioBank, AudioConfig> {
+    ENGINE_TYPE_NAME(AudioBank)
+};
+
+}  // namespace Corvane::Audio

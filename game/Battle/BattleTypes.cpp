@@ -1,0 +1,19 @@
+#include "Battle/BattleTypes.h"
+
+#include "Battle/AudioBank.h"
+#include "Battle/AudioManager.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Corvane {
+
+void RegisterBattleTypes() {
+    engine::RegisterAudioTypes();
+    engine::ComponentRegistry::Register<Audio::AudioManager>();
+    engine::AssetRegistry::Register<Audio::AudioBank>();
+}
+
+void ResetBattleState() {}
+
+}  // namespace Corvane
