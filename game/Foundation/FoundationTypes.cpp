@@ -3,7 +3,10 @@
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
 #include "Foundation/GeneralParameters.h"
+#include "Foundation/RenderScene.h"
+#include "Foundation/RenderSceneLoader.h"
 #include "Foundation/RoutinesHolder.h"
+#include "Foundation/SafeAreaUI.h"
 #include "Foundation/UpdateSystem.h"
 
 #include "engine/assets/Asset.h"
@@ -18,6 +21,9 @@ const char kResetKey = 0;
 void RegisterFoundationTypes() {
     engine::ComponentRegistry::Register<RoutinesHolder>();
     engine::ComponentRegistry::Register<UpdateSystem>();
+    engine::ComponentRegistry::Register<SafeAreaUI::SafeAreaUI>();
+    engine::ComponentRegistry::Register<RenderScene>();
+    engine::ComponentRegistry::Register<RenderSceneLoader>();
     engine::AssetRegistry::Register<GeneralParameters>();
     engine::FrameLoop::AddResetHook(&kResetKey, ResetFoundationState);
 }
