@@ -4,6 +4,7 @@
 #include "UI/AnimatedButtonUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/ButtonUIStateSwitcher.h"
+#include "UI/CurrencyIndicator.h"
 #include "UI/ImageSwitcher.h"
 #include "UI/LoadingScreenUI.h"
 #include "UI/PageUI.h"
@@ -26,6 +27,7 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::ButtonUIStateSwitcher>();
     ComponentRegistry::Register<UI::ToggleUI>();
     ComponentRegistry::Register<UI::ImageSwitcher>();
+    ComponentRegistry::Register<UI::CurrencyIndicator>();
     ComponentRegistry::Register<UI::AlertTemplateUI>();
     ComponentRegistry::Register<UI::TutorialArrow>();
 }
