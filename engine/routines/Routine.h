@@ -10,6 +10,9 @@
 // WaitSeconds (scaled), WaitRealSeconds, NextFrame, EndOfFrame, WaitUntil(pred) (checked every
 // frame, also at time scale 0), a shared_ptr<AsyncOperation>, or another Routine (runs as a child).
 // Take coroutine parameters by value; never make a coroutine of a capturing lambda.
+// GCC 12 may destroy temporaries of a co_await expression twice: when a WaitUntil predicate captures
+// anything with a destructor (a shared_ptr, a std::function), make the wait a named local first
+// (`auto wait = engine::WaitUntil(...); co_await wait;`).
 #include "engine/scene/AsyncOperation.h"
 
 #include <coroutine>

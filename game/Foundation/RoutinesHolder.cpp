@@ -74,7 +74,8 @@ engine::Routine RoutinesHolder::WaitForTweenRoutine(engine::TweenHandle tween, C
     auto finished = std::make_shared<bool>(tween.IsComplete());
     if (!*finished) {
         tween.OnComplete([finished] { *finished = true; });
-        co_await engine::WaitUntil([finished] { return *finished; });
+        auto done = engine::WaitUntil([finished] { return *finished; });  // named: see engine/routines/Routine.h
+        co_await done;
     }
     if (callback) callback();
 }
