@@ -6,6 +6,9 @@ namespace Corvane {
 
 void GeneralParameters::BindFields(engine::FieldBinder& b) {
     ParametersAsset::BindFields(b);
+    engine::Bind(b, "clickButtonSound", clickButtonSound_);
+    engine::Bind(b, "purchaseUpgradeSound", purchaseUpgradeSound_);
+    engine::Bind(b, "rewardsConfig", rewardsConfig_);
     engine::Bind(b, "floatingTextTemplate", floatingTextTemplate_);
     engine::Bind(b, "killsForSoftCurrency", killsForSoftCurrency_);
     engine::Bind(b, "killsForHardCurrency", killsForHardCurrency_);

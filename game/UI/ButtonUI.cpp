@@ -1,5 +1,9 @@
 #include "UI/ButtonUI.h"
 
+#include "Battle/AudioID.h"
+#include "Foundation/GeneralParameters.h"
+#include "Foundation/Global.h"
+
 namespace Corvane::UI {
 
 void ButtonUI::SetInteractable(bool value) {
@@ -42,6 +46,10 @@ void ButtonUI::OnPress() {
 void ButtonUI::OnUnpress() { isPointerEntered = false; }
 
 // The click sound (the general tuning's click sound) joins here once sound playback exists.
-void ButtonUI::OnClick() { Clicked.Raise(); }
+void ButtonUI::OnClick() {
+    Clicked.Raise();
+    // Every click sounds, with or without listeners.
+    if (const auto* parameters = Global::GeneralParameters()) parameters->ClickButtonSound().Play();
+}
 
 }  // namespace Corvane::UI

@@ -5,6 +5,11 @@
 #include "UI/ButtonUIStateSwitcher.h"
 #include "UI/ToggleUI.h"
 
+#include "Battle/BattleTypes.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
 
 #include <vector>
@@ -46,6 +51,28 @@ protected:
     int clicks = 0;
     std::vector<bool> states;
 };
+
+TEST_F(ButtonsTest, EveryClickPlaysTheClickSoundAlsoWithoutListeners) {
+    RegisterBattleTypes();
+    ASSERT_TRUE(engine::AudioDevice::OpenLoopback({44100, 1}));
+    engine::Resources::Add("Audio/Tick", engine::AudioClip::FromSamples("Tick", std::vector<int16_t>(4410, 1000), 1, 44100));
+    engine::Resources::LoadFromText("DataBanks/AudioBank",
+                                    R"({"type": "AudioBank", "items": [{"id": 1, "name": "Tick", "soundList": ["Audio/Tick"]}]})");
+    engine::Resources::LoadFromText("Parameters/GeneralParameters",
+                                    R"({"type": "GeneralParameters", "clickButtonSound": {"id": 1}})");
+    engine::Instantiate(std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText(
+        "Test/Audio", R"({"type": "Template", "name": "Audio", "components": [{"type": "AudioManager"}]})")));
+    auto sources = [] { return engine::FindObjectsOfType<engine::AudioSource>().size(); };
+
+    UiDriver::Tap("Panel/Button");
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sources(), 1u);
+    button->Clicked.RemoveAll(button);
+    UiDriver::Tap("Panel/Button");
+    Frames(1);
+    EXPECT_EQ(sources(), 2u);
+}
 
 TEST_F(ButtonsTest, PressesFollowTheInteractableFlagAndLeavingCancels) {
     UiDriver::Tap("Panel/Button");
