@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include "PlatformEventRouter.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,29 +55,6 @@ void WriteScreenshot(const std::string& file) {
     }
 }
 
-void HandleEvent(const engine::PlatformEvent& e) {
-    using engine::PlatformEventType;
-    const glm::vec2 at{e.x, e.y};
-    switch (e.type) {
-        case PlatformEventType::Quit: engine::Application::Quit(); break;
-        case PlatformEventType::FocusGained: engine::Application::FocusChanged().Raise(true); break;
-        case PlatformEventType::FocusLost: engine::Application::FocusChanged().Raise(false); break;
-        case PlatformEventType::Resized: engine::Screen::SetSize(e.width, e.height); break;
-        case PlatformEventType::PointerDown:
-            engine::Input::InjectEvent(e);
-            engine::UiSystem::PointerDown(e.pointerId, at);
-            break;
-        case PlatformEventType::PointerMove:
-            engine::Input::InjectEvent(e);
-            engine::UiSystem::PointerMove(e.pointerId, at);
-            break;
-        case PlatformEventType::PointerUp:
-            engine::Input::InjectEvent(e);
-            engine::UiSystem::PointerUp(e.pointerId, at);
-            break;
-    }
-}
-
 int RunHeadless(const AppOptions& options) {
     for (int i = 0; (options.frames == 0 || i < options.frames) && !engine::Application::IsQuitRequested(); ++i) {
         engine::FrameLoop::RunFrame(kHeadlessStep);
@@ -90,7 +69,7 @@ void RunWindowed(const AppOptions& options, engine::Window& window) {
     float delta = kHeadlessStep;  // the first frame has nothing to measure
     for (int i = 0; (options.frames == 0 || i < options.frames) && !engine::Application::IsQuitRequested(); ++i) {
         engine::Input::BeginFrame();
-        for (const engine::PlatformEvent& e : window.PollEvents()) HandleEvent(e);
+        for (const engine::PlatformEvent& e : window.PollEvents()) RoutePlatformEvent(e);
         engine::FrameLoop::RunFrame(delta);
         if (IsLastFrame(options, i) && !options.screenshot.empty()) WriteScreenshot(options.screenshot);
         window.Swap();
