@@ -61,12 +61,7 @@ std::shared_ptr<Asset> FromDocument(std::string_view path, const json& doc, cons
     return asset;
 }
 
-std::shared_ptr<Asset> LoadJsonFile(std::string_view path, const std::string& file) {
-    std::string text;
-    if (!ReadFile(file, text)) {
-        Log::Once(LogLevel::Error, fmt::format("Resources: cannot read '{}'", file));
-        return nullptr;
-    }
+std::shared_ptr<Asset> FromText(std::string_view path, std::string_view text) {
     json doc;
     std::string error;
     const std::string source = std::string(path) + ".json";
@@ -75,6 +70,15 @@ std::shared_ptr<Asset> LoadJsonFile(std::string_view path, const std::string& fi
         return nullptr;
     }
     return FromDocument(path, doc, source);
+}
+
+std::shared_ptr<Asset> LoadJsonFile(std::string_view path, const std::string& file) {
+    std::string text;
+    if (!ReadFile(file, text)) {
+        Log::Once(LogLevel::Error, fmt::format("Resources: cannot read '{}'", file));
+        return nullptr;
+    }
+    return FromText(path, text);
 }
 
 }  // namespace
@@ -106,14 +110,7 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::shared_ptr<Asset> Resources::LoadFromText(std::string_view path, std::string_view text) {
-    json doc;
-    std::string error;
-    const std::string source = std::string(path) + ".json";
-    if (!ParseJson(text, doc, error)) {
-        Log::Once(LogLevel::Error, fmt::format("{}: not valid JSON: {}", source, error));
-        return nullptr;
-    }
-    return FromDocument(path, doc, source);
+    return FromText(path, text);
 }
 
 void Resources::Add(std::string path, std::shared_ptr<Asset> asset) {
