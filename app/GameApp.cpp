@@ -1,8 +1,11 @@
 #include "GameApp.h"
 
+#include "GameTypes.h"
+
 #include "PlatformEventRouter.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Graphics.h"
@@ -32,10 +35,14 @@ namespace {
 
 constexpr float kHeadlessStep = 1.f / 60.f;
 
-void RegisterTypes() {
-    engine::RegisterRuntimeTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterGraphicsTypes();
+// Headless runs mix on the loopback device, so they play the same way every time; a window plays
+// through the real output (which itself falls back to loopback when there is none).
+void OpenAudio() {
+    if (engine::Application::IsHeadless()) {
+        engine::AudioDevice::OpenLoopback();
+    } else {
+        engine::AudioDevice::Open();
+    }
 }
 
 bool IsLastFrame(const AppOptions& options, int frame) { return options.frames > 0 && frame == options.frames - 1; }
@@ -104,7 +111,7 @@ int RunGame(const AppOptions& options) {
         engine::Paths::SetContentDir(CORVANE_DEFAULT_CONTENT_DIR);
     }
     engine::Resources::SetContentRoot(engine::Paths::ContentDir().string());
-    RegisterTypes();
+    Corvane::RegisterGameTypes();
 
     std::unique_ptr<engine::Window> window;
     if (!options.headless) {
@@ -114,6 +121,7 @@ int RunGame(const AppOptions& options) {
             engine::Application::SetHeadless(true);
         }
     }
+    OpenAudio();
     engine::Application::RunStartupHooks();
 
     int code = 1;

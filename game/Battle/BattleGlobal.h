@@ -1,11 +1,15 @@
 #pragma once
-// Global accessors of the battle: the base scene's audio manager and the audio bank.
+// Global accessors of the battle: the base scene's audio manager, the audio bank and the stage list.
 #include "Battle/AudioBank.h"
 #include "Battle/AudioManager.h"
+#include "Battle/LevelsParameters.h"
 
 namespace Corvane::Global {
 
 inline ::Corvane::Audio::AudioManager* AudioManager() { return ::Corvane::Audio::AudioManager::Instance(); }
 inline ::Corvane::Audio::AudioBank* AudioBank() { return ::Corvane::Audio::AudioBank::Instance(); }
+inline ::Corvane::Levels::LevelsParameters* LevelsParameters() {
+    return ::Corvane::Levels::LevelsParameters::Instance();
+}
 
 }  // namespace Corvane::Global

@@ -2,6 +2,8 @@
 
 #include "Battle/AudioBank.h"
 #include "Battle/AudioManager.h"
+#include "Battle/LevelConfig.h"
+#include "Battle/LevelsParameters.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +14,8 @@ void RegisterBattleTypes() {
     engine::RegisterAudioTypes();
     engine::ComponentRegistry::Register<Audio::AudioManager>();
     engine::AssetRegistry::Register<Audio::AudioBank>();
+    engine::AssetRegistry::Register<Levels::LevelConfig>();
+    engine::AssetRegistry::Register<Levels::LevelsParameters>();
 }
 
 void ResetBattleState() {}

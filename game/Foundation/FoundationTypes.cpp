@@ -1,7 +1,9 @@
 #include "Foundation/FoundationTypes.h"
 
+#include "Foundation/EnterPoint.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
+#include "Foundation/GameController.h"
 #include "Foundation/GeneralParameters.h"
 #include "Foundation/RenderScene.h"
 #include "Foundation/RenderSceneLoader.h"
@@ -20,6 +22,8 @@ const char kResetKey = 0;
 
 void RegisterFoundationTypes() {
     engine::ComponentRegistry::Register<RoutinesHolder>();
+    engine::ComponentRegistry::Register<GameController>();
+    engine::ComponentRegistry::Register<Startup::EnterPoint>();
     engine::ComponentRegistry::Register<UpdateSystem>();
     engine::ComponentRegistry::Register<SafeAreaUI::SafeAreaUI>();
     engine::ComponentRegistry::Register<RenderScene>();

@@ -4,11 +4,13 @@
 // none caches, searches or checks. Every subsystem adds its accessors in its own
 // <Subsystem>/<Subsystem>Global.h, included at the end of this file, so including
 // "Foundation/Global.h" gives them all.
+#include "Foundation/GameController.h"
 #include "Foundation/GeneralParameters.h"
 #include "Foundation/RoutinesHolder.h"
 
 namespace Corvane::Global {
 
+inline ::Corvane::GameController* GameController() { return ::Corvane::GameController::Instance(); }
 inline ::Corvane::RoutinesHolder* RoutinesHolder() { return ::Corvane::RoutinesHolder::Instance(); }
 inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::GeneralParameters::Instance(); }
 

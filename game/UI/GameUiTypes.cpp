@@ -8,6 +8,8 @@
 #include "UI/ImageSwitcher.h"
 #include "UI/LoadingScreenUI.h"
 #include "UI/PageUI.h"
+#include "UI/Screens/GameplayScreenUI.h"
+#include "UI/Screens/LobbyScreenUI.h"
 #include "UI/ToggleUI.h"
 #include "UI/TutorialArrow.h"
 #include "UI/UIController.h"
@@ -21,6 +23,8 @@ void RegisterGameUiTypes() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UI::UIController>();
     ComponentRegistry::Register<UI::Screens::LoadingScreenUI>();
+    ComponentRegistry::Register<UI::Screens::LobbyScreenUI>();
+    ComponentRegistry::Register<UI::Screens::GameplayScreenUI>();
     ComponentRegistry::Register<UI::PageUI>();
     ComponentRegistry::Register<UI::ButtonUI>();
     ComponentRegistry::Register<UI::AnimatedButtonUI>();

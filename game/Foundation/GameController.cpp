@@ -1,0 +1,101 @@
+#include "Foundation/GameController.h"
+
+#include "Foundation/EventBus.h"
+#include "Foundation/Global.h"
+#include "Foundation/SceneLoader.h"
+#include "UI/Screens/GameplayScreenUI.h"
+#include "UI/Screens/LobbyScreenUI.h"
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
+
+namespace Corvane {
+namespace {
+
+using SceneManagement::SceneLoader;
+using SceneManagement::SceneLoadingOptions;
+
+// Shows the screen of type T and starts the music the manager's `play` names.
+template <class T> std::shared_ptr<SceneLoadingOptions> ShowOnLoad(void (Audio::AudioManager::*play)()) {
+    auto options = std::make_shared<SceneLoadingOptions>();
+    options->SceneLoaded = [play] {
+        if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<T>();
+        if (Audio::AudioManager* audio = Global::AudioManager()) (audio->*play)();
+    };
+    return options;
+}
+
+}  // namespace
+
+void GameController::BindFields(engine::FieldBinder& b) {
+    StaticSceneComponent::BindFields(b);
+    engine::Bind(b, "mainScene", mainScene);
+    engine::Bind(b, "selectedLevelNumber", selectedLevelNumber);
+}
+
+void GameController::OnCreated() {
+    StaticSceneComponent::OnCreated();
+    EventBus::GameInitialized().Add(this, &GameController::OnGameInitialized);
+}
+
+void GameController::OnDestroyed() {
+    StaticSceneComponent::OnDestroyed();
+    EventBus::GameInitialized().Remove(this, &GameController::OnGameInitialized);
+}
+
+void GameController::OnGameInitialized() {
+    EventBus::GameInitialized().Remove(this, &GameController::OnGameInitialized);
+    Saves::SavesManager& saves = Global::SavesManager();
+    selectedLevelNumber = saves.CompletedLevels() + 1;
+    if (saves.IsFirstLevelCompleted()) {
+        LoadMainMenu();
+    } else {
+        LaunchCurrentLevel();
+    }
+}
+
+void GameController::SelectLevel(int levelNumber) {
+    selectedLevelNumber = levelNumber;
+    levelSelected_.Raise();
+}
+
+const Levels::LevelConfig* GameController::GetCurrentLevelConfig() const {
+    const Levels::LevelsParameters* parameters = Global::LevelsParameters();
+    if (!parameters || parameters->Levels().empty()) {
+        engine::Log::Error("GameController: the stage list is {}; stage {} has no config",
+                           parameters ? "empty" : "missing", selectedLevelNumber);
+        return nullptr;
+    }
+    const auto count = static_cast<long long>(parameters->Levels().size());
+    if (selectedLevelNumber < 1) {
+        engine::Log::Warning("GameController: stage number {} is below 1; counting it round the stage list",
+                             selectedLevelNumber);
+    }
+    const long long index = ((static_cast<long long>(selectedLevelNumber) - 1) % count + count) % count;
+    const Levels::LevelConfig* config = parameters->Levels()[static_cast<size_t>(index)].get();
+    if (!config) engine::Log::Error("GameController: entry {} of the stage list names no stage config", index);
+    return config;
+}
+
+void GameController::LoadMainMenu() {
+    selectedLevelNumber = Global::SavesManager().CompletedLevels() + 1;
+    LoadScene(mainScene, ShowOnLoad<UI::Screens::LobbyScreenUI>(&Audio::AudioManager::PlayMenuMusic));
+}
+
+void GameController::LaunchCurrentLevel() {
+    if (SceneLoader::IsLoading()) {
+        engine::Log::Warning("GameController: stage {} asked for while a scene loads; ignored", selectedLevelNumber);
+        return;
+    }
+    const Levels::LevelConfig* config = GetCurrentLevelConfig();
+    if (!config) return;
+    if (UI::UIController* ui = Global::UIController()) ui->HideScreen<UI::Screens::LobbyScreenUI>();
+    LoadScene(config->Scene(), ShowOnLoad<UI::Screens::GameplayScreenUI>(&Audio::AudioManager::PlayGameplayMusic));
+}
+
+void GameController::LoadScene(const SceneReference& scene,
+                               std::shared_ptr<SceneManagement::SceneLoadingOptions> options) {
+    SceneLoader::LoadScene(scene, std::move(options));
+}
+
+}  // namespace Corvane
