@@ -106,6 +106,7 @@ TEST_F(StartupTest, PlayerWithThreeCompletedStagesLandsInTheLobbyWithMenuMusic) 
 // comes back, with exactly two scenes loaded after each move.
 TEST_F(StartupTest, FightAndMenuButtonsMoveBetweenLobbyAndStage) {
     StoreProgress(R"({"completedLevels": 3, "isFirstLevelCompleted": true})");
+    engine::LogCapture log;  // the shipped scenes and screens load without a content problem
     StartAndSettle();
     Frames(20);  // the lobby's show ends
     engine::testing::UiDriver::Tap("Screens/LobbyScreenUI/Panel/Fight");
@@ -125,6 +126,7 @@ TEST_F(StartupTest, FightAndMenuButtonsMoveBetweenLobbyAndStage) {
     EXPECT_EQ(MusicName(), "MusicMenu");
     EXPECT_EQ(Global::UIController()->GetScreen<GameplayScreenUI>(), nullptr);
     EXPECT_NE(Global::UIController()->GetScreen<LobbyScreenUI>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
 }
 
 class StageListTest : public StartupTest {
