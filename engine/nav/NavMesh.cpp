@@ -1,0 +1,100 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/core/Error.h"
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+NavMesh* g_active = nullptr;
+uint32_t g_nextSerial = 1;
+
+// Steering quality of every agent: adaptive velocity sampling, as good as the crowd offers.
+void SetAvoidance(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.5f;
+    p.weightDesVel = 2.f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = 7;
+    p.adaptiveRings = 3;
+    p.adaptiveDepth = 3;
+    crowd.setObstacleAvoidanceParams(0, &p);
+}
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::Create(const NavGeometry& geometry, const NavBuildSettings& settings) {
+    NavTileData tile = NavMeshBuilder::Build(geometry, settings);
+    if (!tile) return nullptr;
+    std::unique_ptr<NavMesh> nav(new NavMesh());
+    nav->settings_ = settings;
+    nav->polyCount_ = tile.polyCount;
+    nav->serial_ = g_nextSerial++;
+    nav->mesh_ = dtAllocNavMesh();
+    ENGINE_FAIL_IF_V(!nav->mesh_, nullptr, "out of memory");
+    // With DT_TILE_FREE_DATA the mesh frees the tile bytes itself, also when init fails.
+    ENGINE_FAIL_IF_V(dtStatusFailed(nav->mesh_->init(tile.bytes.release(), tile.size, DT_TILE_FREE_DATA)), nullptr,
+                     "the navigation tile was refused");
+    nav->query_ = dtAllocNavMeshQuery();
+    ENGINE_FAIL_IF_V(!nav->query_ || dtStatusFailed(nav->query_->init(nav->mesh_, 2048)), nullptr,
+                     "the navigation query could not start");
+    nav->crowd_ = dtAllocCrowd();
+    const float maxRadius = std::max(2.f, settings.agentRadius * 4.f);
+    ENGINE_FAIL_IF_V(!nav->crowd_ || !nav->crowd_->init(kMaxAgents, maxRadius, nav->mesh_), nullptr,
+                     "the crowd could not start");
+    SetAvoidance(*nav->crowd_);
+    return nav;
+}
+
+NavMesh::~NavMesh() {
+    if (g_active == this) g_active = nullptr;
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+}
+
+NavMesh* NavMesh::Active() { return g_active; }
+
+void NavMesh::MakeActive() {
+    if (g_active == this) return;
+    ClearActive();
+    g_active = this;
+}
+
+void NavMesh::ClearActive() {
+    if (!g_active) return;
+    g_active->EmptyCrowd();
+    g_active = nullptr;
+}
+
+void NavMesh::EmptyCrowd() {
+    for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+        if (crowd_->getAgent(i)->active) crowd_->removeAgent(i);
+    }
+    serial_ = g_nextSerial++;
+}
+
+bool NavMesh::SamplePosition(glm::vec3 point, glm::vec3 halfExtents, glm::vec3& out, uint32_t* poly) const {
+    dtPolyRef ref = 0;
+    float nearest[3];
+    const dtQueryFilter filter;
+    if (dtStatusFailed(query_->findNearestPoly(&point.x, &halfExtents.x, &filter, &ref, nearest)) || ref == 0) {
+        return false;
+    }
+    out = {nearest[0], nearest[1], nearest[2]};
+    if (poly) *poly = ref;
+    return true;
+}
+
+}  // namespace engine

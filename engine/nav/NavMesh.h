@@ -1,0 +1,56 @@
+#pragma once
+// NavMesh: one built navigation mesh with its Detour query and the crowd that steers the agents on it.
+// Owned by whoever built it (a NavMeshSurface); at most one mesh is active at a time and agents walk
+// on that one. When a mesh stops being active (another takes over, or it is destroyed) its crowd is
+// emptied and its serial changes, so agents know to join the new active mesh.
+#include "engine/nav/NavGeometry.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace engine {
+
+class NavMesh {
+public:
+    static constexpr int kMaxAgents = 256;
+
+    // None, with an error line, when the geometry yields nothing walkable.
+    static std::unique_ptr<NavMesh> Create(const NavGeometry& geometry, const NavBuildSettings& settings);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    static NavMesh* Active();
+    void MakeActive();
+    // Deactivates whichever mesh is active (none afterwards).
+    static void ClearActive();
+
+    // The nearest point on the mesh within `halfExtents` of `point`; false when there is none.
+    bool SamplePosition(glm::vec3 point, glm::vec3 halfExtents, glm::vec3& out, uint32_t* poly = nullptr) const;
+
+    int PolyCount() const { return polyCount_; }
+    const NavBuildSettings& Settings() const { return settings_; }
+    // Changes whenever the crowd is emptied; a crowd index is only good for the serial it was made in.
+    uint32_t Serial() const { return serial_; }
+    dtCrowd& Crowd() { return *crowd_; }
+    const dtNavMeshQuery& Query() const { return *query_; }
+
+private:
+    NavMesh() = default;
+    void EmptyCrowd();
+
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    dtCrowd* crowd_ = nullptr;
+    NavBuildSettings settings_;
+    int polyCount_ = 0;
+    uint32_t serial_ = 0;
+};
+
+}  // namespace engine
