@@ -43,9 +43,10 @@ std::unique_ptr<NavMesh> NavMesh::Create(const NavGeometry& geometry, const NavB
     nav->serial_ = g_nextSerial++;
     nav->mesh_ = dtAllocNavMesh();
     ENGINE_FAIL_IF_V(!nav->mesh_, nullptr, "out of memory");
-    // With DT_TILE_FREE_DATA the mesh frees the tile bytes itself, also when init fails.
-    ENGINE_FAIL_IF_V(dtStatusFailed(nav->mesh_->init(tile.bytes.release(), tile.size, DT_TILE_FREE_DATA)), nullptr,
+    // With DT_TILE_FREE_DATA the mesh frees the tile bytes once it has taken them; a refused tile stays ours.
+    ENGINE_FAIL_IF_V(dtStatusFailed(nav->mesh_->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA)), nullptr,
                      "the navigation tile was refused");
+    tile.bytes.release();
     nav->query_ = dtAllocNavMeshQuery();
     ENGINE_FAIL_IF_V(!nav->query_ || dtStatusFailed(nav->query_->init(nav->mesh_, 2048)), nullptr,
                      "the navigation query could not start");

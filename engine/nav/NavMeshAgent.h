@@ -95,7 +95,6 @@ private:
 
     glm::vec3 destination_{0.f};
     bool hasDestination_ = false;
-    bool destinationOnMesh_ = false;  // clamped already, or still to clamp when the agent joins
     bool isStopped_ = false;
     bool arrived_ = false;
     bool warnedOffMesh_ = false;

@@ -136,7 +136,7 @@ TEST_F(NavTest, SurfaceBuildsAtCreationFollowsItsTransformAndOwnsTheActiveMesh) 
     EXPECT_EQ(NavMesh::Active(), nullptr);
 }
 
-TEST_F(NavTest, SurfaceFieldsBindFromDesignerData) {
+TEST_F(NavTest, SurfaceAndAgentFieldsBindFromDesignerData) {
     engine::NavMeshSurface surface;
     const bool read = engine::ReadJsonText(
         R"({"center": [0, 1, 20], "size": [8, 30], "agentRadius": 0.3, "agentClimb": 0.2,
@@ -149,6 +149,20 @@ TEST_F(NavTest, SurfaceFieldsBindFromDesignerData) {
     EXPECT_FLOAT_EQ(surface.settings.agentClimb, 0.2f);
     ASSERT_EQ(surface.obstacles.size(), 1u);
     EXPECT_EQ(surface.obstacles[0].size, glm::vec3(2.f));
+
+    ASSERT_TRUE(engine::ComponentRegistry::Has("NavMeshAgent"));
+    auto component = engine::ComponentRegistry::Create("NavMeshAgent");
+    auto* agent = dynamic_cast<engine::NavMeshAgent*>(component.get());
+    ASSERT_TRUE(agent);
+    ASSERT_TRUE(engine::ReadJsonText(
+        R"({"speed": 2.5, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 1.5, "radius": 0.3, "height": 1.2})",
+        [agent](engine::FieldBinder& b) { agent->BindFields(b); }));
+    EXPECT_FLOAT_EQ(agent->Speed(), 2.5f);
+    EXPECT_FLOAT_EQ(agent->Acceleration(), 20.f);
+    EXPECT_FLOAT_EQ(agent->AngularSpeed(), 360.f);
+    EXPECT_FLOAT_EQ(agent->StoppingDistance(), 1.5f);
+    EXPECT_FLOAT_EQ(agent->Radius(), 0.3f);
+    EXPECT_FLOAT_EQ(agent->Height(), 1.2f);
 }
 
 }  // namespace
