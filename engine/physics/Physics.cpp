@@ -5,6 +5,7 @@
 #include "engine/physics/OverlapCollector.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -55,8 +56,15 @@ template <class Callback> struct Filtered : Callback {
     Filtered(const btVector3& from, const btVector3& to, QueryFilter f) : Callback(from, to), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
 };
-using ClosestRay = Filtered<btCollisionWorld::ClosestRayResultCallback>;
-using AllRay = Filtered<btCollisionWorld::AllHitsRayResultCallback>;
+// Rays use Bullet's GJK cast against convex shapes (within 1e-4 of the surface); the faster default
+// is off by about 0.002.
+template <class Callback> struct FilteredRay : Filtered<Callback> {
+    FilteredRay(const btVector3& from, const btVector3& to, QueryFilter f) : Filtered<Callback>(from, to, f) {
+        this->m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+};
+using ClosestRay = FilteredRay<btCollisionWorld::ClosestRayResultCallback>;
+using AllRay = FilteredRay<btCollisionWorld::AllHitsRayResultCallback>;
 using ClosestSweep = Filtered<btCollisionWorld::ClosestConvexResultCallback>;
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float distance) {

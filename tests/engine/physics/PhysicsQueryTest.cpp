@@ -2,7 +2,9 @@
 // shapes, placement, enabled state and destruction.
 #include "PhysicsTestSupport.h"
 
+#include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/physics/Physics.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -290,6 +292,33 @@ TEST_F(PhysicsQuery, UnusableInputWarnsAndFindsNothing) {
     // An unnormalised direction and an infinite length are fine.
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 3}, hit));
     EXPECT_NEAR(hit.distance, 9.f, kTol);
+}
+
+TEST_F(PhysicsQuery, DesignerFieldsShapeTheRegisteredColliders) {
+    struct Case {
+        const char* type;
+        const char* fields;
+        float distance;  // of a ray from the origin along +z, the object at z = 10
+    } cases[] = {
+        {"SphereCollider", R"({"radius": 2, "center": [0, 0, -1]})", 7.f},
+        {"BoxCollider", R"({"size": [1, 1, 6]})", 7.f},
+        {"CapsuleCollider", R"({"radius": 0.5, "height": 4, "direction": 2})", 8.f},
+        // A direction that names no axis is reported and falls back to y: only the radius faces the ray.
+        {"CapsuleCollider", R"({"radius": 0.5, "height": 4, "direction": 7})", 9.5f},
+    };
+    for (const auto& c : cases) {
+        engine::FrameLoop::ResetWorld();
+        auto component = engine::ComponentRegistry::Create(c.type);
+        ASSERT_TRUE(component) << c.type;
+        engine::LogCapture capture;
+        engine::FromJson(c.fields, *component);
+        At("Loaded", {0, 0, 10})->AddComponent(std::move(component));
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit)) << c.fields;
+        EXPECT_NEAR(hit.distance, c.distance, kTol) << c.fields;
+        EXPECT_EQ(capture.Contains("direction"), c.distance == 9.5f) << c.fields;
+    }
+    EXPECT_TRUE(engine::ComponentRegistry::Has("Rigidbody"));
 }
 
 }  // namespace
