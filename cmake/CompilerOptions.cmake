@@ -9,6 +9,7 @@ if(CORVANE_SANITIZE)
 endif()
 
 if(CORVANE_FUZZ)
-  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # clang 14 cannot compile coroutines with the function-type check of -fsanitize=undefined, so it is off.
+  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function)
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
 endif()
