@@ -8,6 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiModule.h"
@@ -21,6 +23,8 @@ void RegisterGameTypes() {
     engine::RegisterTweenTypes();
     engine::RegisterGraphicsTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterNavTypes();
     RegisterFoundationTypes();
     RegisterProgressionTypes();
     RegisterBattleTypes();
