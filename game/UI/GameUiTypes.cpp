@@ -12,6 +12,8 @@
 #include "UI/Screens/LobbyScreenUI.h"
 #include "UI/ToggleUI.h"
 #include "UI/TutorialArrow.h"
+#include "UI/Screens/InventoryItemPopupUI.h"
+#include "UI/Screens/TurretItemPopupUI.h"
 #include "UI/UIController.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -34,6 +36,8 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::CurrencyIndicator>();
     ComponentRegistry::Register<UI::AlertTemplateUI>();
     ComponentRegistry::Register<UI::TutorialArrow>();
+    ComponentRegistry::Register<UI::Screens::InventoryItemPopupUI>();
+    ComponentRegistry::Register<UI::Screens::TurretItemPopupUI>();
 }
 
 // The controller's Instance is cleared by the Foundation's state reset; the UI keeps no other
