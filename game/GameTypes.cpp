@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "Analytics/AnalyticsTypes.h"
 #include "Battle/BattleTypes.h"
 #include "Foundation/FoundationTypes.h"
 #include "Progression/ProgressionTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterBattleTypes();
     RegisterGameUiTypes();
+    RegisterAnalyticsTypes();
 }
 
 }  // namespace Corvane

@@ -12,6 +12,7 @@ namespace Corvane::Startup {
 
 void EnterPoint::OnCreated() {
     engine::Application::SetTargetFrameRate(120);
+    Global::AnalyticsDataCollector()->Initialize();
     Global::SavesManager().Initialize();
     if (auto* inventory = Global::InventoryManager()) inventory->Initialize();
     if (auto* turrets = Global::TurretsManager()) turrets->Initialize();

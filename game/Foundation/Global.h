@@ -20,3 +20,4 @@ inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::Gen
 #include "Progression/ProgressionGlobal.h"
 #include "Battle/BattleGlobal.h"
 #include "UI/UIGlobal.h"
+#include "Analytics/AnalyticsGlobal.h"
