@@ -14,6 +14,10 @@
 #include "UI/TutorialArrow.h"
 #include "UI/Screens/InventoryItemPopupUI.h"
 #include "UI/Screens/TurretItemPopupUI.h"
+#include "UI/TurretsPage.h"
+#include "UI/TurretsGridUI.h"
+#include "UI/TurretItemUI.h"
+#include "UI/TurretTabButton.h"
 #include "UI/UIController.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -38,6 +42,10 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::TutorialArrow>();
     ComponentRegistry::Register<UI::Screens::InventoryItemPopupUI>();
     ComponentRegistry::Register<UI::Screens::TurretItemPopupUI>();
+    ComponentRegistry::Register<UI::TurretsPage>();
+    ComponentRegistry::Register<UI::TurretsGridUI>();
+    ComponentRegistry::Register<UI::TurretItemUI>();
+    ComponentRegistry::Register<UI::TurretTabButton>();
 }
 
 // The controller's Instance is cleared by the Foundation's state reset; the UI keeps no other
