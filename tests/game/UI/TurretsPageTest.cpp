@@ -159,6 +159,12 @@ TEST_F(TurretsPageTest, TheCellOpensThePopupWhichRedrawsItAfterAnUpgrade) {
     EXPECT_EQ(CellText(Cell(0), "UnlockElements/Level"), "2");
     EXPECT_EQ(CellText(Cell(0), "UnlockElements/Progress/Text"), "3/3");
     EXPECT_TRUE(Badge(Cell(0)));  // 15 hard and 3 blueprints pay the next level
+
+    // The lobby may go while the popup is up: the callback finds no cell and does nothing.
+    engine::Destroy(lobby);
+    UiDriver::Frames(1);
+    popup->UpgradeItem();
+    EXPECT_EQ(popup->Item()->Level, 2);
 }
 
 }  // namespace
