@@ -19,6 +19,20 @@
 #include "UI/TurretItemUI.h"
 #include "UI/TurretTabButton.h"
 #include "UI/UIController.h"
+#include "UI/CharacterCharacteristicsUI.h"
+#include "UI/EquippedItemUI.h"
+#include "UI/EquippedItemsGridUI.h"
+#include "UI/FuseButtonScript.h"
+#include "UI/InStockItemsForMergeUI.h"
+#include "UI/InStockItemsGridUI.h"
+#include "UI/InventoryItemAlert.h"
+#include "UI/InventoryItemMergeAllResultPopUPUI.h"
+#include "UI/InventoryItemMergeResultPopUPUI.h"
+#include "UI/InventoryItemMergeScreenUI.h"
+#include "UI/InventoryItemUI.h"
+#include "UI/InventoryPage.h"
+#include "UI/InventoryTabButton.h"
+#include "UI/MergeScreenItemHolder.h"
 
 #include "engine/scene/ComponentRegistry.h"
 
@@ -40,6 +54,20 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::CurrencyIndicator>();
     ComponentRegistry::Register<UI::AlertTemplateUI>();
     ComponentRegistry::Register<UI::TutorialArrow>();
+    ComponentRegistry::Register<UI::InventoryPage>();
+    ComponentRegistry::Register<UI::InventoryItemUI>();
+    ComponentRegistry::Register<UI::InStockItemsGridUI>();
+    ComponentRegistry::Register<UI::EquippedItemUI>();
+    ComponentRegistry::Register<EquippedItemsGridUI>();
+    ComponentRegistry::Register<UI::CharacterCharacteristicsUI>();
+    ComponentRegistry::Register<UI::InventoryItemAlert>();
+    ComponentRegistry::Register<UI::InventoryTabButton>();
+    ComponentRegistry::Register<FuseButtonScript>();
+    ComponentRegistry::Register<InventoryItemMergeScreenUI>();
+    ComponentRegistry::Register<UI::MergeScreenItemHolder>();
+    ComponentRegistry::Register<UI::InStockItemsForMergeUI>();
+    ComponentRegistry::Register<UI::InventoryItemMergeResultPopUPUI>();
+    ComponentRegistry::Register<UI::InventoryItemMergeAllResultPopUPUI>();
     ComponentRegistry::Register<UI::Screens::InventoryItemPopupUI>();
     ComponentRegistry::Register<UI::Screens::TurretItemPopupUI>();
     ComponentRegistry::Register<UI::TurretsPage>();

@@ -1,0 +1,43 @@
+#include "UI/FuseButtonScript.h"
+
+#include "UI/AlertTemplateUI.h"
+#include "UI/ButtonUI.h"
+#include "UI/InventoryItemMergeScreenUI.h"
+#include "UI/UIGlobal.h"
+
+#include "Progression/ProgressionGlobal.h"
+
+#include "engine/assets/FieldBinder.h"
+
+namespace Corvane {
+
+void FuseButtonScript::BindFields(engine::FieldBinder& b) {
+    engine::Bind(b, "button", button);
+    engine::Bind(b, "alertPoint", alertPoint);
+}
+
+void FuseButtonScript::OnCreated() {
+    if (UI::ButtonUI* b = button.Get()) b->Clicked.Add(this, &FuseButtonScript::OpenMergeScreen);
+}
+
+void FuseButtonScript::OnStarted() { RefreshAlert(); }
+
+void FuseButtonScript::OnActivated() {
+    auto& manager = *Global::InventoryManager();
+    manager.OnUpgrade.Add(this, &FuseButtonScript::RefreshAlert);
+    manager.OnRecieveDelete.Add(this, &FuseButtonScript::RefreshAlert);
+}
+
+void FuseButtonScript::OnDeactivated() {
+    auto& manager = *Global::InventoryManager();
+    manager.OnUpgrade.Remove(this, &FuseButtonScript::RefreshAlert);
+    manager.OnRecieveDelete.Remove(this, &FuseButtonScript::RefreshAlert);
+}
+
+void FuseButtonScript::RefreshAlert() {
+    if (UI::AlertTemplateUI* alert = alertPoint.Get()) alert->Show(Global::InventoryManager()->HasMergeableItems());
+}
+
+void FuseButtonScript::OpenMergeScreen() { Global::UIController()->ShowScreen<InventoryItemMergeScreenUI>(); }
+
+}  // namespace Corvane

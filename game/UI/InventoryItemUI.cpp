@@ -1,0 +1,104 @@
+#include "UI/InventoryItemUI.h"
+
+#include "UI/AlertTemplateUI.h"
+#include "UI/ButtonUI.h"
+#include "UI/Screens/InventoryItemPopupUI.h"
+#include "UI/UIGlobal.h"
+
+#include "Progression/InventoryItemConfig.h"
+#include "Progression/ProgressionGlobal.h"
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+#include <string>
+
+namespace Corvane::UI {
+
+std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return engine::Resources::Load<engine::Sprite>(path);
+}
+
+void ShowInventoryItemPopup(const Inventory::InventoryItemPtr& item, std::function<void()> onChange) {
+    auto record = std::make_shared<Screens::InventoryItemPopupUI::PopUpParameters>();
+    record->item = item;
+    record->onChange = std::move(onChange);
+    Global::UIController()->ShowScreen<Screens::InventoryItemPopupUI>(record);
+}
+
+void InventoryItemUI::BindFields(engine::FieldBinder& b) {
+    engine::Bind(b, "button", button);
+    engine::Bind(b, "backImage", backImage);
+    engine::Bind(b, "rarityBackImages", rarityBackImages);
+    engine::Bind(b, "iconImage", iconImage);
+    engine::Bind(b, "typeIconImage", typeIconImage);
+    engine::Bind(b, "levelText", levelText);
+    engine::Bind(b, "lockPanel", lockPanel);
+    engine::Bind(b, "alertPoint", alertPoint);
+}
+
+void InventoryItemUI::OnCreated() {
+    if (ButtonUI* b = button.Get()) b->Clicked.Add(this, &InventoryItemUI::OnClick);
+}
+
+void InventoryItemUI::Initialize(Inventory::InventoryItemPtr item, ClickAction onClick) {
+    item_ = std::move(item);
+    onClickAction = std::move(onClick);
+    if (!item_) {
+        engine::Log::Warning("Item cell '{}' bound to no item", GetGameObject()->Name());
+        return;
+    }
+    itemConfig = item_->GetConfig();
+    if (!itemConfig) engine::Log::Warning("Item cell: the inventory bank has no item {}", item_->ID);
+    if (engine::UiImage* icon = iconImage.Get()) icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
+    if (engine::UiImage* typeIcon = typeIconImage.Get())
+        typeIcon->SetSprite(LoadSprite(Global::InventoryManager()->GetIconForItemType(item_->ItemType)));
+    if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
+    const int rarity = static_cast<int>(item_->Rarity);
+    if (engine::UiImage* back = backImage.Get()) {
+        if (rarity >= 0 && rarity < int(rarityBackImages.size())) {
+            back->SetSprite(rarityBackImages[rarity]);
+        } else if (!rarityBackImages.empty()) {
+            engine::Log::Warning("Item cell '{}' has no background for rarity {}", GetGameObject()->Name(), rarity);
+        }
+    }
+}
+
+void InventoryItemUI::RefreshItem() { Initialize(item_, onClickAction); }
+
+void InventoryItemUI::OnClick() {
+    if (onClickAction) onClickAction(item_);
+}
+
+void InventoryItemUI::OpenItemsPopUp(const Inventory::InventoryItemPtr&) {
+    engine::Ref<InventoryItemUI> self(this);
+    ShowInventoryItemPopup(item_, [self] {
+        if (InventoryItemUI* cell = self.Get()) cell->RefreshItem();
+    });
+}
+
+InventoryItemUI::ClickAction InventoryItemUI::OpenPopupOnClick() {
+    engine::Ref<InventoryItemUI> self(this);
+    return [self](const Inventory::InventoryItemPtr& clicked) {
+        if (InventoryItemUI* cell = self.Get()) cell->OpenItemsPopUp(clicked);
+    };
+}
+
+void InventoryItemUI::LockItem(bool locked) {
+    isLocked_ = locked;
+    if (engine::GameObject* panel = lockPanel.Get()) panel->SetActive(locked);
+    if (ButtonUI* b = button.Get()) b->SetInteractable(!locked);
+}
+
+void InventoryItemUI::SetEquipAlert(bool on) {
+    isAlertShown_ = on;
+    if (AlertTemplateUI* alert = alertPoint.Get()) alert->Show(on);
+}
+
+}  // namespace Corvane::UI

@@ -1,0 +1,37 @@
+#include "UI/InventoryTabButton.h"
+
+#include "UI/AlertTemplateUI.h"
+
+#include "Progression/ProgressionGlobal.h"
+
+#include "engine/assets/FieldBinder.h"
+
+namespace Corvane::UI {
+
+void InventoryTabButton::BindFields(engine::FieldBinder& b) { engine::Bind(b, "alertPoint", alertPoint); }
+void InventoryTabButton::OnStarted() { RefreshAlert(); }
+
+void InventoryTabButton::OnActivated() {
+    auto& manager = *Global::InventoryManager();
+    manager.OnRecieveDelete.Add(this, &InventoryTabButton::RefreshAlert);
+    manager.OnEquip.Add(this, &InventoryTabButton::RefreshAlert);
+    manager.OnUpgrade.Add(this, &InventoryTabButton::RefreshAlert);
+}
+
+void InventoryTabButton::OnDeactivated() {
+    auto& manager = *Global::InventoryManager();
+    manager.OnRecieveDelete.Remove(this, &InventoryTabButton::RefreshAlert);
+    manager.OnEquip.Remove(this, &InventoryTabButton::RefreshAlert);
+    manager.OnUpgrade.Remove(this, &InventoryTabButton::RefreshAlert);
+}
+
+void InventoryTabButton::RefreshAlert() {
+    const auto& manager = *Global::InventoryManager();
+    // All three are asked every time: each writes its own log lines.
+    const bool equip = manager.HasEquipableItems();
+    const bool merge = manager.HasMergeableItems();
+    const bool upgrade = manager.HasUpgradeableItems();
+    if (AlertTemplateUI* alert = alertPoint.Get()) alert->Show(equip || merge || upgrade);
+}
+
+}  // namespace Corvane::UI
