@@ -4,6 +4,7 @@
 #include "Battle/AudioManager.h"
 #include "Battle/LevelConfig.h"
 #include "Battle/LevelsParameters.h"
+#include "Battle/LobbyPlanet.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,6 +14,7 @@ namespace Corvane {
 void RegisterBattleTypes() {
     engine::RegisterAudioTypes();
     engine::ComponentRegistry::Register<Audio::AudioManager>();
+    engine::ComponentRegistry::Register<Levels::LobbyPlanet>();
     engine::AssetRegistry::Register<Audio::AudioBank>();
     engine::AssetRegistry::Register<Levels::LevelConfig>();
     engine::AssetRegistry::Register<Levels::LevelsParameters>();

@@ -2,14 +2,19 @@
 
 #include "UI/AlertTemplateUI.h"
 #include "UI/AnimatedButtonUI.h"
+#include "UI/BattlePageUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/ButtonUIStateSwitcher.h"
 #include "UI/CurrencyIndicator.h"
 #include "UI/ImageSwitcher.h"
 #include "UI/LoadingScreenUI.h"
+#include "UI/LobbyPageButton.h"
 #include "UI/PageUI.h"
+#include "UI/ProfilePanelUI.h"
 #include "UI/Screens/GameplayScreenUI.h"
 #include "UI/Screens/LobbyScreenUI.h"
+#include "UI/Screens/NewTurretPopupUI.h"
+#include "UI/Screens/SettingsPopupUI.h"
 #include "UI/ToggleUI.h"
 #include "UI/TutorialArrow.h"
 #include "UI/Screens/InventoryItemPopupUI.h"
@@ -19,6 +24,8 @@
 #include "UI/TurretItemUI.h"
 #include "UI/TurretTabButton.h"
 #include "UI/UIController.h"
+
+#include "Foundation/FoundationState.h"
 #include "UI/CharacterCharacteristicsUI.h"
 #include "UI/EquippedItemUI.h"
 #include "UI/EquippedItemsGridUI.h"
@@ -54,6 +61,12 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::CurrencyIndicator>();
     ComponentRegistry::Register<UI::AlertTemplateUI>();
     ComponentRegistry::Register<UI::TutorialArrow>();
+    ComponentRegistry::Register<UI::Screens::SettingsPopupUI>();
+    ComponentRegistry::Register<UI::Screens::NewTurretPopupUI>();
+    ComponentRegistry::Register<UI::BattlePageUI>();
+    ComponentRegistry::Register<LobbyPageButton>();
+    ComponentRegistry::Register<Profile::ProfilePanelUI>();
+    AddStateReset(&UI::Screens::LobbyScreenUI::ShowNewTurret, &ResetGameUiState);
     ComponentRegistry::Register<UI::InventoryPage>();
     ComponentRegistry::Register<UI::InventoryItemUI>();
     ComponentRegistry::Register<UI::InStockItemsGridUI>();
@@ -76,8 +89,8 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::TurretTabButton>();
 }
 
-// The controller's Instance is cleared by the Foundation's state reset; the UI keeps no other
-// static state.
-void ResetGameUiState() {}
+// The controller's Instance is cleared by the Foundation's state reset, which also runs this one
+// (added at registration): the live lobby and its new-turret flag.
+void ResetGameUiState() { UI::Screens::LobbyScreenUI::ResetStatics(); }
 
 }  // namespace Corvane

@@ -102,14 +102,14 @@ TEST_F(StartupTest, PlayerWithThreeCompletedStagesLandsInTheLobbyWithMenuMusic) 
     EXPECT_EQ(engine::SceneManager::GetSceneByPath("Scenes/Stage1"), nullptr);
 }
 
-// From the lobby, the Fight button plays the selected stage; the gameplay screen's Menu button
+// From the lobby, the battle page's Fight button plays the selected stage; the gameplay screen's Menu button
 // comes back, with exactly two scenes loaded after each move.
 TEST_F(StartupTest, FightAndMenuButtonsMoveBetweenLobbyAndStage) {
     StoreProgress(R"({"completedLevels": 3, "isFirstLevelCompleted": true})");
     engine::LogCapture log;  // the shipped scenes and screens load without a content problem
     StartAndSettle();
     Frames(20);  // the lobby's show ends
-    engine::testing::UiDriver::Tap("Screens/LobbyScreenUI/Panel/Fight");
+    engine::testing::UiDriver::Tap("Screens/LobbyScreenUI/Panel/Pages/Battle/Fight");
     ASSERT_TRUE(RunUntil(Settled));
     EXPECT_EQ(ActiveScenePath(), "Scenes/Stage1");  // stage 4 of a one-entry list
     EXPECT_EQ(engine::SceneManager::SceneCount(), 2);

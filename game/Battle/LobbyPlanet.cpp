@@ -1,0 +1,37 @@
+#include "Battle/LobbyPlanet.h"
+
+#include "Battle/LevelConfig.h"
+#include "Foundation/GameController.h"
+#include "Foundation/Global.h"
+#include "Foundation/SavesManager.h"
+
+#include "engine/assets/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Corvane::Levels {
+
+void LobbyPlanet::OnCreated() {
+    UpdatePlanet();
+    listenedController_ = Global::GameController();
+    if (GameController* controller = listenedController_.Get())
+        controller->LevelSelected().Add(this, &LobbyPlanet::UpdatePlanet);
+}
+
+void LobbyPlanet::OnDestroyed() {
+    if (GameController* controller = listenedController_.Get())
+        controller->LevelSelected().Remove(this, &LobbyPlanet::UpdatePlanet);
+}
+
+void LobbyPlanet::UpdatePlanet() {
+    if (engine::GameObject* shown = currentPlanet.Get()) engine::Destroy(shown);
+    currentPlanet = nullptr;
+    const GameController* controller = Global::GameController();
+    if (!controller) return;
+    if (Global::SavesManager().CompletedLevels() + 1 < controller->SelectedLevelNumber()) return;
+    const LevelConfig* config = controller->GetCurrentLevelConfig();
+    if (!config || !config->PlanetTemplate()) return;
+    currentPlanet = engine::Instantiate(config->PlanetTemplate(), GetTransform());
+}
+
+}  // namespace Corvane::Levels

@@ -1,0 +1,41 @@
+#include "UI/ProfilePanelUI.h"
+
+#include "Foundation/Global.h"
+#include "Foundation/SavesManager.h"
+#include "Progression/ProfileParameters.h"
+
+#include "engine/assets/FieldBinder.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Corvane::Profile {
+
+void ProfilePanelUI::BindFields(engine::FieldBinder& b) {
+    engine::Bind(b, "experienceBar", experienceBar);
+    engine::Bind(b, "levelText", levelText);
+}
+
+// A saved level below 0 would index before the thresholds, and a threshold of 0 would divide by
+// zero: both read as a full bar.
+float ProfilePanelUI::ExperienceShare(int level, int experience, const std::vector<int>& levels) {
+    if (level < 0 || size_t(level) >= levels.size() || levels[size_t(level)] <= 0) return 1.f;
+    return std::clamp(float(experience) / float(levels[size_t(level)]), 0.f, 1.f);
+}
+
+void ProfilePanelUI::OnCreated() {
+    const PlayerProfileData& profile = Global::SavesManager().PlayerProfileData();
+    const ProfileParameters* parameters = Global::ProfileParameters();
+    static const std::vector<int> kNoLevels;
+    const float share = ExperienceShare(profile.Level(), profile.Experience(), parameters ? parameters->Levels() : kNoLevels);
+    if (engine::Slider* bar = experienceBar.Get()) {
+        bar->SetRange(0.f, 1.f);
+        bar->SetValue(share);
+    }
+    if (engine::Text* t = levelText.Get()) t->SetText(fmt::format("lvl {0}", profile.Level()));
+}
+
+}  // namespace Corvane::Profile
