@@ -17,13 +17,11 @@ void InventoryItemMergeAllResultPopUPUI::BindFields(engine::FieldBinder& b) {
     PopupUI::BindFields(b);
     engine::Bind(b, "scrollView", scrollView);
     engine::Bind(b, "inventoryItemObject", inventoryItemObject);
-    engine::Bind(b, "closePanelButton", closePanelButton);
 }
 
 void InventoryItemMergeAllResultPopUPUI::OnCreated() {
     PopupUI::OnCreated();
     if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(false);
-    if (ButtonUI* b = closePanelButton.Get()) b->Clicked.Add(this, &InventoryItemMergeAllResultPopUPUI::ClosePanel);
 }
 
 void InventoryItemMergeAllResultPopUPUI::OnScreenShown() {

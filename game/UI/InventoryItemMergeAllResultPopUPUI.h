@@ -25,7 +25,8 @@ public:
     };
 
     void Show(ScreenParametersPtr record) override;
-    // Click sound, then hide; the template binds it to its close control.
+    // Click sound, then hide. The templates list their close controls as close buttons instead:
+    // a ButtonUI sounds its own click, and the sound would play twice.
     void ClosePanel();
     const std::vector<engine::Ref<InventoryItemUI>>& ItemUIs() const { return itemUIs; }
 
@@ -38,7 +39,6 @@ protected:
 private:
     engine::Ref<engine::ScrollRect> scrollView;
     std::shared_ptr<engine::Template> inventoryItemObject;
-    engine::Ref<ButtonUI> closePanelButton;
     std::shared_ptr<PopUpParameters> parameters;
     std::vector<engine::Ref<InventoryItemUI>> itemUIs;
 };

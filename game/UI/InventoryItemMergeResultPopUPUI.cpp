@@ -28,12 +28,6 @@ void InventoryItemMergeResultPopUPUI::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "valueFromText", valueFromText);
     engine::Bind(b, "valueToText", valueToText);
     engine::Bind(b, "characteristicsSprites", characteristicsSprites);
-    engine::Bind(b, "closePanelButton", closePanelButton);
-}
-
-void InventoryItemMergeResultPopUPUI::OnCreated() {
-    PopupUI::OnCreated();
-    if (ButtonUI* b = closePanelButton.Get()) b->Clicked.Add(this, &InventoryItemMergeResultPopUPUI::ClosePanel);
 }
 
 void InventoryItemMergeResultPopUPUI::Show(ScreenParametersPtr record) {

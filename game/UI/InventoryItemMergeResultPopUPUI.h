@@ -27,14 +27,12 @@ public:
     };
 
     void Show(ScreenParametersPtr record) override;
-    // Click sound, then hide; the template binds it to its close control.
+    // Click sound, then hide. The templates list their close controls as close buttons instead:
+    // a ButtonUI sounds its own click, and the sound would play twice.
     void ClosePanel();
     InventoryItemUI* ResultItemUI() const { return resultItemUI.Get(); }
 
     void BindFields(engine::FieldBinder& b) override;
-
-protected:
-    void OnCreated() override;
 
 private:
     engine::Ref<InventoryItemUI> resultItemUI;
@@ -42,7 +40,6 @@ private:
     engine::Ref<engine::Text> valueFromText;
     engine::Ref<engine::Text> valueToText;
     std::vector<std::shared_ptr<engine::Sprite>> characteristicsSprites;
-    engine::Ref<ButtonUI> closePanelButton;
     std::shared_ptr<PopUpParameters> parameters;
 };
 

@@ -131,6 +131,12 @@ TEST_F(MergeScreenTest, FuseResultShowsTheStatBeforeAndAfterTheRise) {
     };
     EXPECT_EQ(text("From"), "11");  // Normal at level 1
     EXPECT_EQ(text("To"), "21");    // Good at level 1
+
+    // Its OK control closes it.
+    Frames(kScreenFrames);
+    engine::testing::UiDriver::Tap("InventoryItemMergeResultPopUPUI/Panel/Window/Close");
+    Frames(kScreenFrames);
+    EXPECT_EQ(controller->GetScreen<InventoryItemMergeResultPopUPUI>(), nullptr);
 }
 
 // Fuse All runs on a pool of stock then equipped items; `pool` lists what to own, in that order.
