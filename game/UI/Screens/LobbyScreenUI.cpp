@@ -4,10 +4,12 @@
 #include "Foundation/SavesManager.h"
 #include "Progression/TurretsBank.h"
 #include "UI/ButtonUI.h"
+#include "UI/InventoryPage.h"
 #include "UI/LobbyPageButton.h"
 #include "UI/PageUI.h"
 #include "UI/Screens/NewTurretPopupUI.h"
 #include "UI/Screens/SettingsPopupUI.h"
+#include "UI/TurretsPage.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -79,6 +81,14 @@ LobbyPageButton* LobbyScreenUI::PageButtonAt(int index) const {
         return nullptr;
     }
     return pageButtons[size_t(index)].Get();
+}
+
+::Corvane::UI::InventoryPage* LobbyScreenUI::InventoryPage() const {
+    return dynamic_cast<::Corvane::UI::InventoryPage*>(PageAt(0));
+}
+
+::Corvane::UI::TurretsPage* LobbyScreenUI::TurretsPage() const {
+    return dynamic_cast<::Corvane::UI::TurretsPage*>(PageAt(2));
 }
 
 void LobbyScreenUI::ShowPage(PageType t) {

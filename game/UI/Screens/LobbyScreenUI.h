@@ -26,7 +26,9 @@ class TurretConfig;
 
 namespace Corvane::UI {
 class ButtonUI;
+class InventoryPage;
 class PageUI;
+class TurretsPage;
 }  // namespace Corvane::UI
 
 namespace Corvane::UI::Screens {
@@ -49,6 +51,9 @@ public:
     // The entry at a tutorial position, or none when the list is shorter (logged once).
     PageUI* PageAt(int index) const;
     LobbyPageButton* PageButtonAt(int index) const;
+    // pages[0] if it is the inventory page, pages[2] if it is the turrets page; else none.
+    ::Corvane::UI::InventoryPage* InventoryPage() const;
+    ::Corvane::UI::TurretsPage* TurretsPage() const;
     LobbyPageButton* InventoryPageButton() const { return PageButtonAt(1); }
     LobbyPageButton* TurretsPageButton() const { return PageButtonAt(3); }
 

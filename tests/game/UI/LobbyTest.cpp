@@ -7,9 +7,13 @@
 #include "Battle/BattleTypes.h"
 #include "Battle/LobbyPlanet.h"
 #include "Foundation/GameController.h"
+#include "Foundation/Global.h"
 #include "Foundation/SavesManager.h"
+#include "Progression/InventoryManager.h"
 #include "Progression/ProgressionTypes.h"
+#include "Progression/TurretsManager.h"
 #include "UI/ButtonUI.h"
+#include "UI/InventoryPage.h"
 #include "UI/LobbyPageButton.h"
 #include "UI/PageUI.h"
 #include "UI/ProfilePanelUI.h"
@@ -17,6 +21,7 @@
 #include "UI/Screens/NewTurretPopupUI.h"
 #include "UI/Screens/SettingsPopupUI.h"
 #include "UI/ToggleUI.h"
+#include "UI/TurretsPage.h"
 
 #include "support/UiDriver.h"
 
@@ -76,7 +81,13 @@ protected:
         }
         engine::Resources::LoadFromText("DataBanks/TurretsBank", R"({"type": "TurretsBank", "items": [)" + items + "]}");
     }
+    // As at start-up; after any test bank is in place, since the banks are read once.
+    static void InitializeManagers() {
+        Global::InventoryManager()->Initialize();
+        Global::TurretsManager()->Initialize();
+    }
     LobbyScreenUI* ShowLobby() {
+        InitializeManagers();
         LobbyScreenUI* lobby = controller->ShowScreen<LobbyScreenUI>();
         Frames(kShowFrames);
         return lobby;
@@ -152,6 +163,12 @@ TEST_F(LobbyTest, TabsSwitchThePagesAndOnlyTheChosenTabOpens) {
     EXPECT_FALSE(At<engine::Button>("Tabs/Shop")->Interactable());  // a tab without a page
     EXPECT_EQ(lobby->InventoryPageButton()->PageType(), Screens::PageType::Inventory);
     EXPECT_EQ(lobby->TurretsPageButton()->PageType(), Screens::PageType::Turret);
+    ASSERT_NE(lobby->InventoryPage(), nullptr);
+    ASSERT_NE(lobby->TurretsPage(), nullptr);
+
+    Driver::Tap("Tabs/Inventory");
+    EXPECT_TRUE(lobby->InventoryPage()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Active("Pages/Battle"));
 
     Driver::Tap("Tabs/Turrets");
     Frames(30);  // the 0.4 s tab tweens end
@@ -200,6 +217,7 @@ TEST_P(NewTurretRuleTest, AtTheEndOfTheShow) {
     Turrets(c.unlocks);
     SetProgress(c.completed, c.completed + 1);
     LobbyScreenUI::ShowNewTurret = c.flag;
+    InitializeManagers();
     controller->ShowScreen<LobbyScreenUI>();
     EXPECT_EQ(LobbyScreenUI::ShowNewTurret, c.flag);  // kept until the show ends
     Frames(kShowFrames);
