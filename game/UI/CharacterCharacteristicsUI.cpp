@@ -1,5 +1,7 @@
 #include "UI/CharacterCharacteristicsUI.h"
 
+#include "UI/InventoryEvents.h"
+
 #include "Progression/ProgressionGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
@@ -14,6 +16,8 @@ namespace {
 // starts from 0 and shows the equipment's share alone.
 constexpr float kHeroInitialDamage = 0.f;
 constexpr float kHeroInitialHealth = 0.f;
+// Receiving and deleting stock items changes no total.
+constexpr int kPanelEvents = InventoryEvents::Equip | InventoryEvents::Upgrade;
 }  // namespace
 
 void CharacterCharacteristicsUI::BindFields(engine::FieldBinder& b) {
@@ -24,21 +28,18 @@ void CharacterCharacteristicsUI::BindFields(engine::FieldBinder& b) {
 void CharacterCharacteristicsUI::OnStarted() { RefreshPanel(); }
 
 void CharacterCharacteristicsUI::OnActivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnEquip.Add(this, &CharacterCharacteristicsUI::RefreshPanel);
-    manager.OnUpgrade.Add(this, &CharacterCharacteristicsUI::RefreshPanel);
+    ListenToInventory(true, kPanelEvents, this, &CharacterCharacteristicsUI::RefreshPanel);
 }
-
 void CharacterCharacteristicsUI::OnDeactivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnEquip.Remove(this, &CharacterCharacteristicsUI::RefreshPanel);
-    manager.OnUpgrade.Remove(this, &CharacterCharacteristicsUI::RefreshPanel);
+    ListenToInventory(false, kPanelEvents, this, &CharacterCharacteristicsUI::RefreshPanel);
 }
 
 void CharacterCharacteristicsUI::RefreshPanel() {
     const auto& manager = *Global::InventoryManager();
-    if (engine::Text* t = damageText.Get()) t->SetText(fmt::format("{}", kHeroInitialDamage + float(manager.GetTotalAttack())));
-    if (engine::Text* t = healthText.Get()) t->SetText(fmt::format("{}", kHeroInitialHealth + float(manager.GetTotalHealth())));
+    if (engine::Text* t = damageText.Get())
+        t->SetText(fmt::format("{}", kHeroInitialDamage + float(manager.GetTotalAttack())));
+    if (engine::Text* t = healthText.Get())
+        t->SetText(fmt::format("{}", kHeroInitialHealth + float(manager.GetTotalHealth())));
 }
 
 }  // namespace Corvane::UI

@@ -34,7 +34,9 @@ void EquippedItemUI::OnCreated() {
 }
 
 void EquippedItemUI::OnActivated() { Global::InventoryManager()->OnUpgrade.Add(this, &EquippedItemUI::RefreshItem); }
-void EquippedItemUI::OnDeactivated() { Global::InventoryManager()->OnUpgrade.Remove(this, &EquippedItemUI::RefreshItem); }
+void EquippedItemUI::OnDeactivated() {
+    Global::InventoryManager()->OnUpgrade.Remove(this, &EquippedItemUI::RefreshItem);
+}
 
 void EquippedItemUI::SetUp(Inventory::InventoryItemPtr item) {
     item_ = std::move(item);
@@ -42,7 +44,8 @@ void EquippedItemUI::SetUp(Inventory::InventoryItemPtr item) {
     itemConfig = item_ ? item_->GetConfig() : nullptr;
     if (item_) {
         if (!itemConfig) engine::Log::Warning("Equipped cell: the inventory bank has no item {}", item_->ID);
-        if (engine::UiImage* icon = iconImage.Get()) icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
+        if (engine::UiImage* icon = iconImage.Get())
+            icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
         if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
     }
     if (ButtonUI* b = button.Get()) b->SetInteractable(isEquipped_);

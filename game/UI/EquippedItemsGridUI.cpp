@@ -8,7 +8,9 @@
 
 namespace Corvane {
 
-void EquippedItemsGridUI::BindFields(engine::FieldBinder& b) { engine::Bind(b, "equippedItemsSlots", equippedItemsSlots); }
+void EquippedItemsGridUI::BindFields(engine::FieldBinder& b) {
+    engine::Bind(b, "equippedItemsSlots", equippedItemsSlots);
+}
 
 void EquippedItemsGridUI::OnActivated() {
     Global::InventoryManager()->OnEquip.Add(this, &EquippedItemsGridUI::RefreshEquippedItems);

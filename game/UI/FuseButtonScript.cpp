@@ -2,6 +2,7 @@
 
 #include "UI/AlertTemplateUI.h"
 #include "UI/ButtonUI.h"
+#include "UI/InventoryEvents.h"
 #include "UI/InventoryItemMergeScreenUI.h"
 #include "UI/UIGlobal.h"
 
@@ -10,6 +11,9 @@
 #include "engine/assets/FieldBinder.h"
 
 namespace Corvane {
+
+// Rises and deletes change what can fuse; equips do not.
+constexpr int kAlertEvents = UI::InventoryEvents::Upgrade | UI::InventoryEvents::ReceiveDelete;
 
 void FuseButtonScript::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "button", button);
@@ -23,15 +27,10 @@ void FuseButtonScript::OnCreated() {
 void FuseButtonScript::OnStarted() { RefreshAlert(); }
 
 void FuseButtonScript::OnActivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnUpgrade.Add(this, &FuseButtonScript::RefreshAlert);
-    manager.OnRecieveDelete.Add(this, &FuseButtonScript::RefreshAlert);
+    UI::ListenToInventory(true, kAlertEvents, this, &FuseButtonScript::RefreshAlert);
 }
-
 void FuseButtonScript::OnDeactivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnUpgrade.Remove(this, &FuseButtonScript::RefreshAlert);
-    manager.OnRecieveDelete.Remove(this, &FuseButtonScript::RefreshAlert);
+    UI::ListenToInventory(false, kAlertEvents, this, &FuseButtonScript::RefreshAlert);
 }
 
 void FuseButtonScript::RefreshAlert() {

@@ -1,6 +1,7 @@
 #include "UI/InStockItemsForMergeUI.h"
 
 #include "UI/InStockItemsGridUI.h"
+#include "UI/InventoryEvents.h"
 #include "UI/InventoryItemMergeScreenUI.h"
 #include "UI/InventoryItemUI.h"
 
@@ -16,12 +17,17 @@ namespace Corvane::UI {
 
 using Inventory::InventoryItemPtr;
 
+// A rise alone does not rebuild the list; the merge screen rebuilds it after each holder change.
+constexpr int kListEvents = InventoryEvents::ReceiveDelete | InventoryEvents::Equip;
+
 void InStockItemsForMergeUI::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "content", content);
     engine::Bind(b, "inventoryItemObject", inventoryItemObject);
 }
 
-void InStockItemsForMergeUI::OnCreated() { itemMergeScreenUI = GetGameObject()->GetComponentInParent<InventoryItemMergeScreenUI>(); }
+void InStockItemsForMergeUI::OnCreated() {
+    itemMergeScreenUI = GetGameObject()->GetComponentInParent<InventoryItemMergeScreenUI>();
+}
 
 InventoryItemMergeScreenUI* InStockItemsForMergeUI::Owner() {
     if (!itemMergeScreenUI) OnCreated();
@@ -29,16 +35,12 @@ InventoryItemMergeScreenUI* InStockItemsForMergeUI::Owner() {
 }
 
 void InStockItemsForMergeUI::OnActivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnRecieveDelete.Add(this, &InStockItemsForMergeUI::RefreshInStockList);
-    manager.OnEquip.Add(this, &InStockItemsForMergeUI::RefreshInStockList);
+    ListenToInventory(true, kListEvents, this, &InStockItemsForMergeUI::RefreshInStockList);
     RefreshInStockList();
 }
 
 void InStockItemsForMergeUI::OnDeactivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnRecieveDelete.Remove(this, &InStockItemsForMergeUI::RefreshInStockList);
-    manager.OnEquip.Remove(this, &InStockItemsForMergeUI::RefreshInStockList);
+    ListenToInventory(false, kListEvents, this, &InStockItemsForMergeUI::RefreshInStockList);
 }
 
 void InStockItemsForMergeUI::RefreshInStockList() {

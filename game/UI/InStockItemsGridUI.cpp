@@ -1,5 +1,6 @@
 #include "UI/InStockItemsGridUI.h"
 
+#include "UI/InventoryEvents.h"
 #include "UI/InventoryItemUI.h"
 
 #include "Progression/ProgressionGlobal.h"
@@ -30,32 +31,24 @@ void InStockItemsGridUI::BindFields(engine::FieldBinder& b) {
 
 void InStockItemsGridUI::OnStarted() { RefreshItemUIsAlerts(); }
 
+// Each event rebuilds the grid, then recomputes its badges.
 void InStockItemsGridUI::OnActivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnUpgrade.Add(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnRecieveDelete.Add(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnEquip.Add(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnUpgrade.Add(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
-    manager.OnRecieveDelete.Add(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
-    manager.OnEquip.Add(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
+    ListenToInventory(true, InventoryEvents::All, this, &InStockItemsGridUI::RefreshInStockList);
+    ListenToInventory(true, InventoryEvents::All, this, &InStockItemsGridUI::RefreshItemUIsAlerts);
 }
 
 void InStockItemsGridUI::OnDeactivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnUpgrade.Remove(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnRecieveDelete.Remove(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnEquip.Remove(this, &InStockItemsGridUI::RefreshInStockList);
-    manager.OnUpgrade.Remove(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
-    manager.OnRecieveDelete.Remove(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
-    manager.OnEquip.Remove(this, &InStockItemsGridUI::RefreshItemUIsAlerts);
+    ListenToInventory(false, InventoryEvents::All, this, &InStockItemsGridUI::RefreshInStockList);
+    ListenToInventory(false, InventoryEvents::All, this, &InStockItemsGridUI::RefreshItemUIsAlerts);
 }
 
 void InStockItemsGridUI::SetUpList(const std::vector<InventoryItemPtr>& items) {
     ClearGrid();
     currentItems = items;
-    std::stable_sort(currentItems.begin(), currentItems.end(), [](const InventoryItemPtr& a, const InventoryItemPtr& b) {
-        return static_cast<int>(a->Rarity) > static_cast<int>(b->Rarity);
-    });
+    std::stable_sort(currentItems.begin(), currentItems.end(),
+                     [](const InventoryItemPtr& a, const InventoryItemPtr& b) {
+                         return static_cast<int>(a->Rarity) > static_cast<int>(b->Rarity);
+                     });
     for (const InventoryItemPtr& item : currentItems) CreateItemUI(item);
 }
 

@@ -12,7 +12,9 @@ namespace Corvane::UI {
 void InventoryItemAlert::BindFields(engine::FieldBinder& b) { engine::Bind(b, "alertPoint", alertPoint); }
 void InventoryItemAlert::OnCreated() { itemUI = GetComponent<InventoryItemUI>(); }
 void InventoryItemAlert::OnStarted() { RefreshAlert(); }
-void InventoryItemAlert::OnActivated() { Global::InventoryManager()->OnEquip.Add(this, &InventoryItemAlert::RefreshAlert); }
+void InventoryItemAlert::OnActivated() {
+    Global::InventoryManager()->OnEquip.Add(this, &InventoryItemAlert::RefreshAlert);
+}
 void InventoryItemAlert::OnDeactivated() {
     Global::InventoryManager()->OnEquip.Remove(this, &InventoryItemAlert::RefreshAlert);
 }

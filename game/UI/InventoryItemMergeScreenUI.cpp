@@ -92,7 +92,8 @@ void InventoryItemMergeScreenUI::OnItemHolderStatusChange(const InventoryItemPtr
 
 InventoryItemPtr InventoryItemMergeScreenUI::GetAnyHoldedItem() const {
     for (const auto& ref : itemHolders)
-        if (UI::MergeScreenItemHolder* holder = ref.Get(); holder && holder->CurrentItem()) return holder->CurrentItem();
+        if (UI::MergeScreenItemHolder* holder = ref.Get(); holder && holder->CurrentItem())
+            return holder->CurrentItem();
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "UI/InventoryTabButton.h"
 
 #include "UI/AlertTemplateUI.h"
+#include "UI/InventoryEvents.h"
 
 #include "Progression/ProgressionGlobal.h"
 
@@ -12,17 +13,10 @@ void InventoryTabButton::BindFields(engine::FieldBinder& b) { engine::Bind(b, "a
 void InventoryTabButton::OnStarted() { RefreshAlert(); }
 
 void InventoryTabButton::OnActivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnRecieveDelete.Add(this, &InventoryTabButton::RefreshAlert);
-    manager.OnEquip.Add(this, &InventoryTabButton::RefreshAlert);
-    manager.OnUpgrade.Add(this, &InventoryTabButton::RefreshAlert);
+    ListenToInventory(true, InventoryEvents::All, this, &InventoryTabButton::RefreshAlert);
 }
-
 void InventoryTabButton::OnDeactivated() {
-    auto& manager = *Global::InventoryManager();
-    manager.OnRecieveDelete.Remove(this, &InventoryTabButton::RefreshAlert);
-    manager.OnEquip.Remove(this, &InventoryTabButton::RefreshAlert);
-    manager.OnUpgrade.Remove(this, &InventoryTabButton::RefreshAlert);
+    ListenToInventory(false, InventoryEvents::All, this, &InventoryTabButton::RefreshAlert);
 }
 
 void InventoryTabButton::RefreshAlert() {

@@ -18,8 +18,8 @@ class InventoryPageTest : public InventoryUiTest {
 protected:
     // The shipped page, active from the start as the lobby's first page is.
     InventoryPage* MakePage() {
-        page = engine::Instantiate<InventoryPage>(engine::Resources::Load<engine::Template>("Templates/UI/InventoryPage"),
-                                                  controller->ScreensRoot());
+        page = engine::Instantiate<InventoryPage>(
+            engine::Resources::Load<engine::Template>("Templates/UI/InventoryPage"), controller->ScreensRoot());
         EXPECT_NE(page, nullptr);
         Frames(1);
         return page;
@@ -64,6 +64,25 @@ TEST_F(InventoryPageTest, StockIsShownRarestFirstInStockOrderAndBadgesTheBestCan
     auto legend = Own(kRay, RarityType::Legendary);
     EXPECT_EQ(ItemsOf(Cells()).front(), legend);
     EXPECT_EQ(BadgesOf(Cells()), (std::vector<bool>{true, false, false, true, false}));
+}
+
+TEST_F(InventoryPageTest, APageKeptInactiveInItsParentFillsWhenFirstShown) {
+    auto gun = Equipped(kBlaster, RarityType::Good);
+    auto cap = Own(kCap, RarityType::Normal);
+    auto* lobby = engine::Instantiate(
+        std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/Lobby", R"({
+        "type": "Template", "name": "Lobby", "rect": {},
+        "children": [{"name": "Inventory", "active": false, "template": "Templates/UI/InventoryPage"}]})")),
+        controller->ScreensRoot());
+    page = lobby->GetComponentInChildren<InventoryPage>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PageType(), Screens::PageType::Inventory);
+    Own(kRay, RarityType::Normal);  // while inactive: nothing listens yet
+    page->Show();
+    Frames(1);
+    EXPECT_EQ(ItemsOf(Cells()).size(), 2u);
+    EXPECT_EQ(BadgesOf(Cells()), (std::vector<bool>{true, false}));  // the cap, for the empty helmet slot
+    EXPECT_EQ(SlotCell(ItemTypes::Gun)->inventoryItem(), gun);
 }
 
 TEST_F(InventoryPageTest, EquippedCellsShowTheirSlotAndTheUpgradeBadge) {
@@ -126,10 +145,12 @@ TEST_F(InventoryPageTest, AHiddenPageIgnoresTheInventoryAndIsNotRedrawnWhenShown
 }
 
 TEST_F(InventoryPageTest, StatsAndTheTabBadgeFollowEquipsAndUpgrades) {
-    auto* tab = engine::Instantiate(std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/Tab", R"({
+    auto* tab =
+        engine::Instantiate(std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/Tab", R"({
         "type": "Template", "name": "Tab", "rect": {},
         "components": [{"type": "AlertTemplateUI", "alertPoint": "@Alert"}, {"type": "InventoryTabButton", "alertPoint": "@:AlertTemplateUI"}],
-        "children": [{"name": "Alert", "active": false, "rect": {}}]})")), controller->ScreensRoot());
+        "children": [{"name": "Alert", "active": false, "rect": {}}]})")),
+                            controller->ScreensRoot());
     engine::GameObject* tabBadge = tab->GetTransform()->GetChild(0)->GetGameObject();
     MakePage();
     auto text = [](const char* path) {

@@ -76,9 +76,9 @@ TEST_F(MergeScreenTest, ListPutsFusableGroupsFirstAndLocksOtherGroupsWhileOneIsH
 TEST_F(MergeScreenTest, FuseRaisesTheEquippedItemElseTheLastHoldersAndDeletesTheOthers) {
     struct Case {
         const char* name;
-        int equippedAt;          // index into the fill order, or -1
-        std::vector<int> fill;   // the order in which the three items are clicked
-        int survivor;            // index of the item that must survive
+        int equippedAt;         // index into the fill order, or -1
+        std::vector<int> fill;  // the order in which the three items are clicked
+        int survivor;           // index of the item that must survive
     };
     const Case cases[] = {
         {"second holder equipped", 1, {0, 1, 2}, 1},
@@ -89,7 +89,8 @@ TEST_F(MergeScreenTest, FuseRaisesTheEquippedItemElseTheLastHoldersAndDeletesThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<InventoryItemPtr> items;
-        for (int i = 0; i < 3; ++i) items.push_back(i == c.equippedAt ? Equipped(kRay, RarityType::Epic) : Own(kRay, RarityType::Epic));
+        for (int i = 0; i < 3; ++i)
+            items.push_back(i == c.equippedAt ? Equipped(kRay, RarityType::Epic) : Own(kRay, RarityType::Epic));
         auto spare = Own(kRay, RarityType::Epic);
         Open();
         for (int i : c.fill) Click(items[i]);
@@ -127,7 +128,10 @@ TEST_F(MergeScreenTest, FuseResultShowsTheStatBeforeAndAfterTheRise) {
     auto* popup = controller->ShowScreen<InventoryItemMergeResultPopUPUI>(record);
     ASSERT_NE(popup, nullptr);
     auto text = [&](const char* name) {
-        return engine::testing::UiDriver::Find(std::string("Window/") + name)->GetGameObject()->GetComponent<engine::Text>()->GetText();
+        return engine::testing::UiDriver::Find(std::string("Window/") + name)
+            ->GetGameObject()
+            ->GetComponent<engine::Text>()
+            ->GetText();
     };
     EXPECT_EQ(text("From"), "11");  // Normal at level 1
     EXPECT_EQ(text("To"), "21");    // Good at level 1
@@ -178,7 +182,8 @@ TEST_F(MergeScreenTest, FuseAllLeavesAnEquippedMemberAfterThreeStockOnesAndLists
     // An earlier single fuse raised `single` (Normal to Good); it is still owned and gets listed.
     auto single = Own(kCap, RarityType::Normal);
     Manager().UpgradeInventoryItemRarity(single);
-    auto s1 = Own(kBlaster, RarityType::Rare), s2 = Own(kBlaster, RarityType::Rare), s3 = Own(kBlaster, RarityType::Rare);
+    auto s1 = Own(kBlaster, RarityType::Rare), s2 = Own(kBlaster, RarityType::Rare),
+         s3 = Own(kBlaster, RarityType::Rare);
     auto worn = Equipped(kBlaster, RarityType::Rare);
     Open();
     screen->FuseAllButton()->Clicked.Raise();
