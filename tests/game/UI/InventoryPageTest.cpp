@@ -6,6 +6,7 @@
 #include "UI/InStockItemsGridUI.h"
 #include "UI/InventoryItemMergeScreenUI.h"
 #include "UI/InventoryPage.h"
+#include "UI/Screens/InventoryItemPopupUI.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
@@ -170,6 +171,33 @@ TEST_F(InventoryPageTest, StatsAndTheTabBadgeFollowEquipsAndUpgrades) {
     Manager().UpgradeInventoryItem(gun);
     EXPECT_EQ(text("Stats/Damage"), "31");
     EXPECT_TRUE(tabBadge->ActiveSelf());  // the next level is affordable too
+}
+
+TEST_F(InventoryPageTest, CellsOpenTheItemPopupAndAnUpgradeThereRedrawsTheSlot) {
+    auto worn = Equipped(kBlaster, RarityType::Rare);
+    auto spare = Own(kRay, RarityType::Normal);
+    Record().CurrenciesData().Add(ECurrencyType::Soft, 1000);
+    Record().InventoryBlueprintsData().Add(Inventory::InventoryItemBlueprint::Gun_Blueprint, 10);
+    MakePage();
+    SlotCell(ItemTypes::Helmet)->Button()->Clicked.Raise();  // an empty slot opens nothing
+    EXPECT_EQ(controller->GetScreen<Screens::InventoryItemPopupUI>(), nullptr);
+
+    Cells()[0]->Button()->Clicked.Raise();
+    auto* popup = controller->GetScreen<Screens::InventoryItemPopupUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Item(), spare);
+    controller->HideScreen<Screens::InventoryItemPopupUI>();
+    Frames(kScreenFrames);
+
+    SlotCell(ItemTypes::Gun)->Button()->Clicked.Raise();
+    popup = controller->GetScreen<Screens::InventoryItemPopupUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Item(), worn);
+    Frames(kScreenFrames);
+    popup->UpgradeItem();
+    EXPECT_EQ(Child(SlotCell(ItemTypes::Gun), "Info/Level")->GetComponent<engine::Text>()->GetText(), "2");
+    EXPECT_EQ(Cells()[0]->inventoryItem(), spare);
+    EXPECT_EQ(Cells()[0]->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<engine::Text>()->GetText(), "2");
 }
 
 TEST_F(InventoryPageTest, TheFuseButtonOpensTheMergeScreen) {
