@@ -189,6 +189,26 @@ TEST_F(LobbyTest, TabsSwitchThePagesAndOnlyTheChosenTabOpens) {
     EXPECT_FALSE(Active("Tabs/Turrets/Name"));
 }
 
+// A lobby whose lists are shorter than the positions the tutorials read is reported, and the
+// positions read as none.
+TEST_F(LobbyTest, ShortPageAndTabListsAreReportedAndReadAsNone) {
+    engine::LogCapture log;
+    auto t = std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/ShortLobby", R"({
+        "type": "Template", "name": "ShortLobby", "rect": {},
+        "components": [{"type": "LobbyScreenUI", "pages": ["@Page:PageUI"], "pageButtons": []},
+                       {"type": "FadeGroup"}, {"type": "Animator", "controller": "Animations/PlainScreenController"}],
+        "children": [{"name": "Page", "rect": {}, "components": [{"type": "PageUI", "pageType": 1}]}]})"));
+    auto* lobby = engine::Instantiate<LobbyScreenUI>(t, controller->ScreensRoot());
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(lobby->InventoryPageButton(), nullptr);
+    EXPECT_EQ(lobby->TurretsPageButton(), nullptr);
+    EXPECT_EQ(lobby->TurretsPage(), nullptr);
+    EXPECT_EQ(lobby->InventoryPage(), nullptr);  // a plain page is not the inventory page
+    lobby->ShowPage(Screens::PageType::Battle);
+    EXPECT_FALSE(lobby->PageAt(0)->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(LobbyTest, FirstLiveLobbyStaysTheInstanceUntilDestroyed) {
     LobbyScreenUI* first = ShowLobby();
     auto* other = engine::Instantiate<LobbyScreenUI>(engine::Resources::Load<engine::Template>("Screens/LobbyScreenUI"));
