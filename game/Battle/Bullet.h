@@ -1,0 +1,76 @@
+#pragma once
+// Bullet: a shot of the hero or of a shooting turret. It removes itself 2 s after creation or when
+// its penetrations are used up. Each physics step it sweeps a small sphere from its previous
+// position and damages the nearest enemy met (one per step); a full-size bullet may also explode.
+#include "Battle/AudioID.h"
+
+#include "engine/assets/Template.h"
+#include "engine/scene/Component.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+namespace engine {
+class Rigidbody;
+class TrailRenderer;
+}  // namespace engine
+namespace Corvane::Enemies {
+class Enemy;
+}
+
+namespace Corvane::Bullets {
+
+class Bullet : public engine::Component {
+    ENGINE_TYPE_NAME(Bullet)
+public:
+    static constexpr float Lifetime = 2.f;
+    static constexpr float SweepRadius = 0.1f;
+
+    // Adds direction x speed to the body's velocity (not normalised: a short vector is slower).
+    void Launch(glm::vec3 direction);
+
+    float Damage() const { return damage_; }
+    void SetDamage(float value) { damage_ = value; }
+    int Penetrations() const { return penetrations_; }
+    void SetPenetrations(int value) { penetrations_ = value; }
+    bool IsSubbulet() const { return isSubbulet_; }
+    void SetIsSubbulet(bool value) { isSubbulet_ = value; }
+    bool IsExplosionEnabled() const { return isExplosionEnabled_; }
+    void SetIsExplosionEnabled(bool value) { isExplosionEnabled_ = value; }
+    float ExplosionChance() const { return explosionChance_; }
+    void SetExplosionChance(float value) { explosionChance_ = value; }
+    float ExplosionRadius() const { return explosionRadius_; }
+    void SetExplosionRadius(float value) { explosionRadius_ = value; }
+
+    void BindFields(engine::FieldBinder& b) override;
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnPhysicsStep() override;
+
+private:
+    // Half for a side bullet.
+    float TotalDamage() const { return isSubbulet_ ? damage_ * 0.5f : damage_; }
+    void OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point);
+    void TryExplode(glm::vec3 point, const Enemies::Enemy* excluded);
+
+    float speed = 10.f;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    std::shared_ptr<engine::Template> destroyVFX;
+    std::shared_ptr<engine::Template> explosionVFX;
+    engine::Ref<engine::TrailRenderer> trail;
+    Audio::AudioID explosionSound;
+    bool isDestroyed = false;
+    glm::vec3 lastPosition{0.f};
+
+    float damage_ = 0.f;
+    int penetrations_ = 0;
+    bool isSubbulet_ = false;
+    bool isExplosionEnabled_ = false;
+    float explosionChance_ = 0.f;
+    float explosionRadius_ = 0.f;
+};
+
+}  // namespace Corvane::Bullets
