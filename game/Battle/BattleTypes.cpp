@@ -5,6 +5,9 @@
 #include "Battle/LevelConfig.h"
 #include "Battle/LevelsParameters.h"
 #include "Battle/LobbyPlanet.h"
+#include "Battle/HeroController.h"
+#include "Battle/HeroGun.h"
+#include "Battle/HeroParameters.h"
 #include "Battle/Bullet.h"
 #include "Battle/Inhibitor.h"
 #include "Battle/Laser.h"
@@ -24,6 +27,9 @@ void RegisterBattleTypes() {
     engine::RegisterAudioTypes();
     engine::ComponentRegistry::Register<Audio::AudioManager>();
     engine::ComponentRegistry::Register<Levels::LobbyPlanet>();
+    engine::ComponentRegistry::Register<Heroes::HeroController>();
+    engine::ComponentRegistry::Register<Heroes::HeroGun>();
+    engine::AssetRegistry::Register<HeroParameters>();
     engine::ComponentRegistry::Register<Turrets::TurretsController>();
     engine::ComponentRegistry::Register<Turrets::ShootingTurret>();
     engine::ComponentRegistry::Register<Turrets::RocketLauncher>();
