@@ -5,6 +5,14 @@
 #include "Battle/LevelConfig.h"
 #include "Battle/LevelsParameters.h"
 #include "Battle/LobbyPlanet.h"
+#include "Battle/AnimationEventsInterceptor.h"
+#include "Battle/AnimatorIK.h"
+#include "Battle/Enemy.h"
+#include "Battle/EnemyConfig.h"
+#include "Battle/EnemySpawnController.h"
+#include "Battle/EnemySpawnerLinks.h"
+#include "Battle/LighteningScript.h"
+#include "Battle/RagdollController.h"
 #include "Battle/HeroController.h"
 #include "Battle/HeroGun.h"
 #include "Battle/HeroParameters.h"
@@ -27,6 +35,13 @@ void RegisterBattleTypes() {
     engine::RegisterAudioTypes();
     engine::ComponentRegistry::Register<Audio::AudioManager>();
     engine::ComponentRegistry::Register<Levels::LobbyPlanet>();
+    engine::ComponentRegistry::Register<Enemies::Enemy>();
+    engine::ComponentRegistry::Register<Enemies::EnemySpawnController>();
+    engine::AssetRegistry::Register<Enemies::EnemyConfig>();
+    engine::ComponentRegistry::Register<Animations::AnimationEventsInterceptor>();
+    engine::ComponentRegistry::Register<Animations::AnimatorIK>();
+    engine::ComponentRegistry::Register<Animations::RagdollController>();
+    engine::ComponentRegistry::Register<LighteningScript>();
     engine::ComponentRegistry::Register<Heroes::HeroController>();
     engine::ComponentRegistry::Register<Heroes::HeroGun>();
     engine::AssetRegistry::Register<HeroParameters>();
@@ -45,6 +60,7 @@ void RegisterBattleTypes() {
 }
 
 void ResetBattleState() {
+    Enemies::ResetEnemySpawnControllerState();
     Turrets::ResetTurretsState();
 }
 

@@ -1,0 +1,20 @@
+#include "Battle/EnemyConfig.h"
+
+#include "engine/assets/FieldBinder.h"
+
+namespace Corvane::Enemies {
+
+void EnemyConfig::BindFields(engine::FieldBinder& b) {
+    engine::Bind(b, "title", title);
+    engine::Bind(b, "type", type);
+    engine::Bind(b, "health", health);
+    engine::Bind(b, "damage", damage);
+    engine::Bind(b, "fireRate", fireRate);
+    engine::Bind(b, "attackRange", attackRange);
+    engine::Bind(b, "movementSpeed", movementSpeed);
+    engine::Bind(b, "xpBounty", xpBounty);
+    engine::Bind(b, "profileXPBounty", profileXPBounty);
+    engine::Bind(b, "template", templ);
+}
+
+}  // namespace Corvane::Enemies
