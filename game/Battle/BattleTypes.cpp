@@ -25,6 +25,9 @@
 #include "Battle/SlowDownField.h"
 #include "Battle/Tesla.h"
 #include "Battle/TurretsController.h"
+#include "Battle/CardConfig.h"
+#include "Battle/CardsManager.h"
+#include "Battle/CardsParameters.h"
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -57,11 +60,14 @@ void RegisterBattleTypes() {
     engine::AssetRegistry::Register<Audio::AudioBank>();
     engine::AssetRegistry::Register<Levels::LevelConfig>();
     engine::AssetRegistry::Register<Levels::LevelsParameters>();
+    engine::AssetRegistry::Register<Cards::CardConfig>();
+    engine::AssetRegistry::Register<Cards::CardsParameters>();
 }
 
 void ResetBattleState() {
     Enemies::ResetEnemySpawnControllerState();
     Turrets::ResetTurretsState();
+    Cards::ResetCardsState();
 }
 
 }  // namespace Corvane

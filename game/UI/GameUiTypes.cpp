@@ -47,6 +47,9 @@
 #include "UI/SpeedButton.h"
 #include "UI/StageHealthBarHUD.h"
 
+#include "UI/CardContentUI.h"
+#include "UI/CollectedCardContentUI.h"
+#include "UI/Screens/ChooseCardScreenUI.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Corvane {
@@ -99,6 +102,9 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::StageHealthBarHUD>();
     ComponentRegistry::Register<UI::FloatingText>();
     ComponentRegistry::Register<UI::DamageScreen>();
+    ComponentRegistry::Register<Cards::CardContentUI>();
+    ComponentRegistry::Register<UI::CollectedCardContentUI>();
+    ComponentRegistry::Register<UI::Screens::ChooseCardScreenUI>();
 }
 
 // The controller's Instance is cleared by the Foundation's state reset, which also runs this one
