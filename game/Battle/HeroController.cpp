@@ -67,12 +67,15 @@ void HeroController::OnCreated() {
     maxHealth_ = health_ = baseHealth + static_cast<float>(inventory ? inventory->GetTotalHealth() : 0);
     damage_ = baseDamage + static_cast<float>(inventory ? inventory->GetTotalAttack() : 0);
     bulletsExplosionRange_ = parameters_ ? parameters_->InitialBulletsExplosionRadius() : 0.f;
-    StartRoutine(FireRoutine());
 }
 
 void HeroController::OnStarted() { ListenToSpawner(); }
 
 void HeroController::OnActivated() {
+    if (!volleysStarted_ && !isDead_ && isActive_) {
+        volleysStarted_ = true;
+        StartRoutine(FireRoutine());
+    }
     EventBus::EnemyDeath().Add(this, &HeroController::OnEnemyDeath);
     EventBus::LevelCompleted().Add(this, &HeroController::OnLevelCompleted);
     EventBus::LevelFailed().Add(this, &HeroController::OnLevelFailed);

@@ -137,6 +137,9 @@ private:
     float bulletsExplosionChance_ = 0.f;
     float bulletsExplosionRange_ = 0.f;
     bool isActive_ = true;
+    // The volley routine starts with the first activation, right after creation (a routine needs an
+    // active component).
+    bool volleysStarted_ = false;
 };
 
 }  // namespace Corvane::Heroes

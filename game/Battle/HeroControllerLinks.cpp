@@ -2,14 +2,54 @@
 // turrets and the bullets.
 #include "Battle/HeroController.h"
 
+#include "Battle/AnimatorIK.h"
+#include "Battle/Bullet.h"
+#include "Battle/Enemy.h"
+#include "Battle/EnemyConfig.h"
+#include "Battle/EnemySpawnController.h"
+#include "Foundation/Objects.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
 namespace Corvane::Heroes {
 
+void HeroController::ConfigureBullet(Bullets::Bullet* bullet) const {
+    if (!bullet) return;
+    bullet->SetDamage(damage_);
+    bullet->SetPenetrations(bulletsPenetrations_);
+    if (!isBulletsExplosionEnabled_) return;
+    bullet->SetIsExplosionEnabled(true);
+    bullet->SetExplosionChance(bulletsExplosionChance_);
+    bullet->SetExplosionRadius(bulletsExplosionRange_);
+}
+
 void HeroController::AssignToCards() {}
-void HeroController::ListenToSpawner() {}
-void HeroController::ConfigureBullet(Bullets::Bullet*) const {}
-void HeroController::DisableIK(engine::GameObject*) {}
-int HeroController::EnemyXPBounty(const Enemies::Enemy*) { return 0; }
-const engine::Transform* HeroController::FrontEnemyTransform() const { return nullptr; }
+void HeroController::ListenToSpawner() {
+    if (Enemies::EnemySpawnController* spawner = Enemies::EnemySpawnController::Current())
+        spawner->EnemiesDefeated().Add(this, &HeroController::Disable);
+}
+
+void HeroController::DisableIK(engine::GameObject* animated) {
+    if (!animated) return;
+    if (auto* ik = animated->GetComponent<Animations::AnimatorIK>()) ik->SetEnabled(false);
+}
+
+int HeroController::EnemyXPBounty(const Enemies::Enemy* enemy) {
+    const Enemies::EnemyConfig* config = enemy ? enemy->Config() : nullptr;
+    return config ? config->XPBounty() : 0;
+}
+
+const engine::Transform* HeroController::FrontEnemyTransform() const {
+    const engine::Transform* front = nullptr;
+    for (const engine::Ref<Enemies::Enemy>& entry : Objects<Enemies::Enemy>::GetList()) {
+        const Enemies::Enemy* enemy = entry.Get();
+        if (!enemy || enemy->IsDead()) continue;
+        const engine::Transform* t = enemy->GetTransform();
+        if (!front || t->Position().z < front->Position().z) front = t;
+    }
+    return front;
+}
 void HeroController::ApplyCard(const Cards::CardConfig&) {}
 
 }  // namespace Corvane::Heroes

@@ -1,7 +1,10 @@
 #include "Battle/HeroGun.h"
 
+#include "Battle/Bullet.h"
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -46,6 +49,20 @@ float HeroGun::RowOffset(int i, int n) {
     return static_cast<float>(i) * BulletSpacing - static_cast<float>(n - 1) * BulletSpacing * 0.5f;
 }
 
+Bullets::Bullet* HeroGun::LaunchBullet(engine::GameObject* object, glm::vec3 direction) {
+    Bullets::Bullet* bullet = object ? object->GetComponent<Bullets::Bullet>() : nullptr;
+    if (!bullet) {
+        engine::Log::Once(engine::LogLevel::Warning, "Hero gun: the bullet template has no Bullet");
+        return nullptr;
+    }
+    bullet->Launch(direction);
+    return bullet;
+}
+
+void HeroGun::MarkSubBullet(Bullets::Bullet* bullet) {
+    if (bullet) bullet->SetIsSubbulet(true);
+}
+
 Bullets::Bullet* HeroGun::Spawn(const std::shared_ptr<engine::Template>& bulletTemplate, glm::vec3 position,
                                 glm::vec3 direction) {
     if (!bulletTemplate) return nullptr;
@@ -83,12 +100,5 @@ std::vector<Bullets::Bullet*> HeroGun::Fire(const std::shared_ptr<engine::Templa
     }
     return bullets;
 }
-
-}  // namespace Corvane::Heroes
-
-namespace Corvane::Heroes {
-
-Bullets::Bullet* HeroGun::LaunchBullet(engine::GameObject*, glm::vec3) { return nullptr; }
-void HeroGun::MarkSubBullet(Bullets::Bullet*) {}
 
 }  // namespace Corvane::Heroes
