@@ -1,6 +1,7 @@
 #include "Battle/Enemy.h"
 
 #include "Battle/AnimationEventsInterceptor.h"
+#include "Battle/SlowDownField.h"
 #include "Battle/EnemyConfig.h"
 #include "Battle/EnemySpawnController.h"
 #include "Battle/EnemyStageLinks.h"
@@ -121,7 +122,8 @@ void Enemy::DealDamage(float value) {
 
 void Enemy::SetSlowDown(Bullets::SlowDownField* field, bool entering, float multiplier) {
     if (!field) return;
-    auto it = std::find(slowDownFields.begin(), slowDownFields.end(), field);
+    auto it = std::find_if(slowDownFields.begin(), slowDownFields.end(),
+                           [field](const auto& r) { return r.Id() == field->Id(); });
     auto* agent = navigationAgent.Get();
     if (it != slowDownFields.end()) {
         if (entering) return;
@@ -131,7 +133,7 @@ void Enemy::SetSlowDown(Bullets::SlowDownField* field, bool entering, float mult
     }
     if (!entering) return;
     if (slowDownFields.empty() && agent) agent->SetSpeed(agent->Speed() * multiplier);
-    slowDownFields.push_back(field);
+    slowDownFields.emplace_back(field);
 }
 
 void Enemy::DieOnFail() {
@@ -180,6 +182,7 @@ void Enemy::OnDestroyed() {
 void Enemy::Flash() {
     if (flashTween) flashTween.Complete();
     engine::Ref<Enemy> self(this);
+    SetEmission(0.75f);
     flashTween = engine::Tweens::Float(0.75f, 0.f, 0.35f, [self](float v) {
                      if (auto* e = self.Get()) e->SetEmission(v);
                  }, this)

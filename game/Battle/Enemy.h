@@ -111,7 +111,7 @@ private:
     engine::Ref<UI::HealthBarHUD> hud;
     engine::Ref<UI::StageHealthBarHUD> stageHealthHUD;
     engine::TweenHandle flashTween;
-    std::vector<const Bullets::SlowDownField*> slowDownFields;  // identity only, never read through
+    std::vector<engine::Ref<Bullets::SlowDownField>> slowDownFields;
     int fireTriggerHash = 0;
     engine::Event<> death_;
 };

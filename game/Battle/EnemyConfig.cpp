@@ -6,7 +6,8 @@ namespace Corvane::Enemies {
 
 void EnemyConfig::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "title", title);
-    engine::Bind(b, "type", type);
+    // "type" names the asset type in the file, so the kind is read from "enemyType".
+    engine::Bind(b, "enemyType", type);
     engine::Bind(b, "health", health);
     engine::Bind(b, "damage", damage);
     engine::Bind(b, "fireRate", fireRate);

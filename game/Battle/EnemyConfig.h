@@ -31,7 +31,7 @@ public:
 
 private:
     std::string title;
-    EEnemyType type = EEnemyType::Normal;
+    EEnemyType type = EEnemyType::Normal;  // JSON key "enemyType"
     float health = 0.f;
     float damage = 0.f;
     float fireRate = 1.f;

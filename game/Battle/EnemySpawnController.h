@@ -37,6 +37,11 @@ public:
     // counted when it dies. Returns none when the kind has no enemy template.
     Enemy* Spawn(const EnemyConfig& config);
 
+    // The wave actions, taken from the selected stage at creation; replacing them takes effect
+    // when the wave routine starts (before the first frame).
+    const std::vector<EnemySpawnInfo>& Actions() const { return actions; }
+    void SetActions(std::vector<EnemySpawnInfo> list) { actions = std::move(list); }
+
     void BindFields(engine::FieldBinder& b) override;
 
 protected:

@@ -1,9 +1,14 @@
 #include "Battle/EnemySpawnerLinks.h"
 
+#include "Battle/BattleGlobal.h"
+#include "Battle/EnemySpawnController.h"
+
 namespace Corvane::Enemies {
 
 std::vector<EnemySpawnInfo> CurrentStageActions() { return {}; }
 
-void ListenToHeroDeath(EnemySpawnController*, std::function<void()>) {}
+void ListenToHeroDeath(EnemySpawnController* owner, std::function<void()> onDeath) {
+    if (auto* hero = Global::Hero()) hero->Death.Add(owner, std::move(onDeath));
+}
 
 }  // namespace Corvane::Enemies

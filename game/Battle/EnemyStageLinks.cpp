@@ -1,19 +1,75 @@
 #include "Battle/EnemyStageLinks.h"
 
+#include "Battle/BattleGlobal.h"
+#include "Foundation/Global.h"
+#include "Foundation/GeneralParameters.h"
+#include "UI/FloatingTextCreator.h"
+#include "UI/HealthBarHUD.h"
+#include "UI/Screens/GameplayScreenUI.h"
+#include "UI/StageHealthBarHUD.h"
+#include "UI/UIController.h"
+
+#include "engine/assets/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
 namespace Corvane::Enemies {
 
 StageDifficulty CurrentDifficulty() { return {}; }
 
-glm::vec3 HeroPosition() { return glm::vec3(0.f); }
+glm::vec3 HeroPosition() {
+    auto* hero = Global::Hero();
+    return hero ? hero->GetTransform()->Position() : glm::vec3(0.f);
+}
 
-void StrikeHero(float, glm::vec3) {}
+void StrikeHero(float damage, glm::vec3 position) {
+    if (auto* hero = Global::Hero()) hero->DealDamage(damage);
+    UI::FloatingTextCreator::Create(damage, position, true);
+}
 
-engine::Ref<UI::StageHealthBarHUD> BindStageBar(const std::string&, float, float) { return {}; }
-void SetStageBarValue(UI::StageHealthBarHUD*, float, float) {}
-void ReleaseStageBar(UI::StageHealthBarHUD*) {}
+engine::Ref<UI::StageHealthBarHUD> BindStageBar(const std::string& title, float health, float maxHealth) {
+    auto* ui = UI::UIController::Instance();
+    auto* screen = ui ? ui->GetScreen<UI::Screens::GameplayScreenUI>() : nullptr;
+    if (!screen) return {};
+    const auto bars = screen->GetGameObject()->GetComponentsInChildren<UI::StageHealthBarHUD>(true);
+    if (bars.empty()) return {};
+    UI::StageHealthBarHUD* bar = bars.front();
+    bar->GetGameObject()->SetActive(true);
+    bar->SetName(title);
+    bar->SetValue(health, maxHealth);
+    return bar;
+}
 
-engine::Ref<UI::HealthBarHUD> CreateFloatingBar(engine::Transform*) { return {}; }
-void SetFloatingBarValue(UI::HealthBarHUD*, float) {}
-void DestroyFloatingBar(UI::HealthBarHUD*) {}
+void SetStageBarValue(UI::StageHealthBarHUD* bar, float health, float maxHealth) {
+    if (bar) bar->SetValue(health, maxHealth);
+}
+
+void ReleaseStageBar(UI::StageHealthBarHUD* bar) {
+    if (bar) bar->GetGameObject()->SetActive(false);
+}
+
+engine::Ref<UI::HealthBarHUD> CreateFloatingBar(engine::Transform* pivot) {
+    auto* parameters = Global::GeneralParameters();
+    auto* ui = UI::UIController::Instance();
+    if (!parameters || !parameters->HealthBarHUDTemplate()) return {};
+    auto* object = engine::Instantiate(parameters->HealthBarHUDTemplate(), ui ? ui->HUDLayer() : nullptr);
+    auto* bar = object ? object->GetComponent<UI::HealthBarHUD>() : nullptr;
+    if (!bar) {
+        if (object) engine::Destroy(object);
+        return {};
+    }
+    bar->SetTarget(pivot);
+    bar->FollowTarget();
+    return bar;
+}
+
+void SetFloatingBarValue(UI::HealthBarHUD* bar, float fraction) {
+    if (bar) bar->SetValue(fraction);
+}
+
+void DestroyFloatingBar(UI::HealthBarHUD* bar) {
+    if (bar) engine::Destroy(bar->GetGameObject());
+}
 
 }  // namespace Corvane::Enemies

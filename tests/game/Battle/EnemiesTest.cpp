@@ -1,0 +1,238 @@
+// Enemies and the wave scheduler on the headless frame step: the wave list's timing and count,
+// spawn positions, the damage fall-off along the lane, deaths and their reward flag, the hit
+// flash and the slow-down bookkeeping.
+#include "game/Battle/EnemiesFixture.h"
+
+#include "Battle/AnimationEventsInterceptor.h"
+#include "Battle/SlowDownField.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace Corvane::Enemies::testing {
+namespace {
+
+// 60 frames of 1/60 s are one second.
+constexpr int kSecond = 60;
+
+TEST_F(EnemiesTest, WaveListRunsInOrderAndAnnouncesTheLastDeathOnce) {
+    int defeated = 0;
+    // Two walkers a second apart, then one more after a 2 s interval: spawns at 0, 1 and 2 s,
+    // and the wait after the last one ends at 4 s. Checked half-way between the steps.
+    auto* spawner = MakeSpawner(0.f, 20.f, {Spawn("Walker", 2), Interval(2.f), Spawn("Walker", 0), Spawn("Walker", 1)});
+    spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(kSecond / 2);
+    EXPECT_EQ(spawner->TotalEnemies(), 3);
+    EXPECT_EQ(Living().size(), 1u);
+    Frames(kSecond);
+    EXPECT_EQ(Living().size(), 2u);
+    Frames(kSecond);  // the Amount-0 action spawns nothing and does not wait
+    EXPECT_EQ(Living().size(), 3u);
+    for (auto* e : Living()) e->DieOnFail();  // unrewarded deaths count as well
+    Frames(kSecond);
+    EXPECT_EQ(spawner->DeadEnemies(), 3);
+    EXPECT_EQ(defeated, 0);  // still inside the wait after the last spawn
+    Frames(kSecond);
+    EXPECT_EQ(defeated, 1);
+    Frames(kSecond);
+    EXPECT_EQ(defeated, 1);
+}
+
+TEST_F(EnemiesTest, WaveListWithoutSpawnsIsDefeatedAtOnceAndAStageEndStopsSpawning) {
+    int defeated = 0;
+    auto* empty = MakeSpawner(0.f, 20.f, {Interval(5.f), Multiplier(2.f)});
+    empty->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(2);
+    EXPECT_EQ(defeated, 1);
+    EXPECT_FLOAT_EQ(empty->HealthMultiplier(), 2.f);
+    engine::Destroy(empty->GetGameObject());
+    Frames(1);
+
+    auto* spawner = MakeSpawner(0.f, 20.f, {Spawn("Walker", 5)});
+    spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(kSecond + kSecond / 2);
+    ASSERT_EQ(Living().size(), 2u);
+    EventBus::LevelFailed().Raise(1);
+    for (auto* e : Living()) e->DieOnFail();
+    Frames(5 * kSecond);
+    EXPECT_EQ(Objects<Enemy>::GetList().size(), 0u);
+    EXPECT_EQ(defeated, 1);  // only the empty list's
+}
+
+TEST_F(EnemiesTest, AKindThatCannotSpawnDoesNotHoldTheStageOpen) {
+    engine::LogCapture log;
+    int defeated = 0;
+    EnemySpawnInfo missing;
+    missing.Type = ActionType::Spawn;
+    missing.Amount = 2;
+    auto* spawner = MakeSpawner(0.f, 20.f, {missing});
+    spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(3 * kSecond);
+    EXPECT_EQ(spawner->TotalEnemies(), 0);
+    EXPECT_EQ(defeated, 1);
+    EXPECT_TRUE(log.Contains("no enemy could be spawned"));
+}
+
+TEST_F(EnemiesTest, HealthMultiplierReachesOnlyLaterSpawnsAndBossesSpawnAtTheSchedulerX) {
+    auto* spawner = MakeSpawner(1.f, 20.f, {Spawn("Brute", 1), Multiplier(3.f), Spawn("Brute", 1)}, 3.f, 0.5f);
+    Frames(kSecond);
+    auto living = Living();
+    ASSERT_EQ(living.size(), 2u);
+    EXPECT_FLOAT_EQ(living[0]->MaxHealth(), 400.f);
+    EXPECT_FLOAT_EQ(living[1]->MaxHealth(), 1200.f);
+    for (auto* e : living) EXPECT_FLOAT_EQ(e->GetTransform()->Position().x, 1.f);
+    (void)spawner;
+}
+
+TEST_F(EnemiesTest, NormalEnemiesSpreadOverTheSpawnLineWithARandomSize) {
+    auto* spawner = MakeSpawner(1.f, 20.f);
+    float minX = 1e9f, maxX = -1e9f;
+    for (int i = 0; i < 40; ++i) {
+        Enemy* e = spawner->Spawn(*Config("Walker"));
+        ASSERT_NE(e, nullptr);
+        const float x = e->GetTransform()->Position().x;
+        const float s = e->GetTransform()->LocalScale().x;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        EXPECT_GE(s, Enemy::MinScale);
+        EXPECT_LE(s, Enemy::MaxScale);
+        EXPECT_FLOAT_EQ(e->MaxHealth(), 100.f * s);
+    }
+    EXPECT_GE(minX, -2.f);
+    EXPECT_LE(maxX, 4.f);
+    EXPECT_LT(minX, 0.f);  // both halves of the line are used
+    EXPECT_GT(maxX, 2.f);
+}
+
+TEST_F(EnemiesTest, DamageFallsOffAlongTheLane) {
+    // Scheduler at z 20: full damage at z <= 2, none at z >= 25, linear between.
+    struct Case {
+        float z;
+        float taken;
+    };
+    const Case cases[] = {{-3.f, 40.f}, {2.f, 40.f}, {20.f, 40.f * (1.f - 18.f / 23.f)}, {13.5f, 20.f}, {25.f, 0.f}, {30.f, 0.f}};
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    for (const Case& c : cases) {
+        Enemy* e = spawner->Spawn(*Config("Brute"));
+        e->GetTransform()->SetPosition({0.f, 0.f, c.z});
+        auto* renderer = e->GetGameObject()->GetComponent<engine::MeshRenderer>();
+        e->DealDamage(40.f);
+        EXPECT_NEAR(e->Health(), 400.f - c.taken, 1e-3f) << "z " << c.z;
+        EXPECT_FLOAT_EQ(renderer->EmissionColor().r, 0.75f) << "the flash plays even for no damage, z " << c.z;
+    }
+}
+
+TEST_F(EnemiesTest, HitFlashFadesAndANewHitRestartsIt) {
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Brute"));
+    auto* renderer = e->GetGameObject()->GetComponent<engine::MeshRenderer>();
+    e->DealDamage(1.f);
+    Frames(10);
+    const float mid = renderer->EmissionColor().r;
+    EXPECT_GT(mid, 0.f);
+    EXPECT_LT(mid, 0.75f);
+    e->DealDamage(1.f);
+    EXPECT_FLOAT_EQ(renderer->EmissionColor().r, 0.75f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(renderer->EmissionColor().r, 0.f);
+    EXPECT_FLOAT_EQ(renderer->EmissionColor().a, 1.f);
+    EXPECT_FLOAT_EQ(renderer->SharedMaterial() ? renderer->SharedMaterial()->emissionColor.r : 0.f, 0.f);
+}
+
+TEST_F(EnemiesTest, AKillDiesOnceInsideTheHitAndLeavesTheRegistryAtFrameEnd) {
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Walker"));
+    e->GetTransform()->SetPosition({0.f, 0.f, 2.f});
+    int own = 0;
+    e->Death().Add(this, [&own] { ++own; });
+    engine::Ref<Enemy> ref(e);
+    e->DealDamage(1000.f);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0].enemy, e);
+    EXPECT_TRUE(deaths[0].rewarded);
+    EXPECT_TRUE(e->IsDead());
+    EXPECT_EQ(Objects<Enemy>::GetList().size(), 1u);  // still listed until the frame ends
+    e->DealDamage(5.f);
+    e->DieOnFail();
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(deaths.size(), 1u);
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Objects<Enemy>::GetList().size(), 0u);
+    EXPECT_EQ(spawner->DeadEnemies(), 1);
+}
+
+TEST_F(EnemiesTest, ADyingEnemyStaysListedThroughItsDeathAnimation) {
+    Kind("Slow", 0, 10.f, R"(, "animateDeath": true, "destroyDelay": 0.5)");
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Slow"));
+    engine::Ref<Enemy> ref(e);
+    e->DealDamage(100.f);
+    Frames(kSecond / 4);
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(e->IsDead());
+    EXPECT_EQ(Objects<Enemy>::GetList().size(), 1u);
+    e->DieOnFail();  // changes nothing but the reward flag
+    EXPECT_FALSE(e->IsRewarded());
+    EXPECT_EQ(deaths.size(), 1u);
+    Frames(kSecond / 2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Objects<Enemy>::GetList().size(), 0u);
+}
+
+TEST_F(EnemiesTest, WalkingIntoTheHeroLineIsAnUnrewardedDeathThatStillCounts) {
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Walker"));
+    e->GetTransform()->SetPosition({0.f, 0.f, 3.1f});  // attack range 1 + 2: not yet
+    Frames(1);
+    EXPECT_TRUE(deaths.empty());
+    e->GetTransform()->SetPosition({0.f, 0.f, 2.9f});
+    Frames(1);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_FALSE(deaths[0].rewarded);
+    EXPECT_EQ(spawner->DeadEnemies(), 1);
+}
+
+TEST_F(EnemiesTest, RangedEnemyStopsAndTriggersAttacksAtItsFireRate) {
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Archer"));
+    auto* animator = e->GetGameObject()->AddComponent<engine::Animator>();
+    (void)animator;
+    auto* interceptor = e->GetGameObject()->GetComponent<Animations::AnimationEventsInterceptor>();
+    ASSERT_NE(interceptor, nullptr);
+    EXPECT_EQ(interceptor->SubscriberCount(Enemy::FireEventName), 1u);
+    e->GetTransform()->SetPosition({0.f, 0.f, 2.5f});
+    Frames(kSecond);
+    EXPECT_TRUE(e->IsStopped());
+    EXPECT_FALSE(e->IsDead());
+    EXPECT_TRUE(deaths.empty());
+    // Turned toward a yaw of 180 degrees (forward along -z).
+    const glm::vec3 forward = e->GetTransform()->Rotation() * glm::vec3(0.f, 0.f, 1.f);
+    EXPECT_NEAR(forward.z, -1.f, 1e-3f);
+    interceptor->OnAnimationEvent("Fire", "");  // the clip's hit: no hero here, nothing breaks
+    EXPECT_FALSE(e->IsDead());
+}
+
+TEST_F(EnemiesTest, OverlappingSlowFieldsSlowOnceAndTheLastToLeaveRestores) {
+    Kind("Runner", 0, 10.f, R"(, "navigationAgent": "@:NavMeshAgent")", R"({"type": "NavMeshAgent"},)");
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* e = spawner->Spawn(*Config("Runner"));
+    auto* agent = e->GetGameObject()->GetComponent<engine::NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.f);
+    auto* a = engine::GameObject::Create("A")->AddComponent<Bullets::SlowDownField>();
+    auto* b = engine::GameObject::Create("B")->AddComponent<Bullets::SlowDownField>();
+    e->SetSlowDown(a, true, 0.5f);
+    e->SetSlowDown(a, true, 0.5f);
+    e->SetSlowDown(b, true, 0.5f);
+    EXPECT_FLOAT_EQ(agent->Speed(), 1.5f);
+    e->SetSlowDown(a, false, 0.5f);
+    EXPECT_FLOAT_EQ(agent->Speed(), 1.5f);
+    e->SetSlowDown(a, false, 0.5f);  // not inside any more: nothing
+    EXPECT_FLOAT_EQ(agent->Speed(), 1.5f);
+    e->SetSlowDown(b, false, 0.5f);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.f);
+}
+
+}  // namespace
+}  // namespace Corvane::Enemies::testing
