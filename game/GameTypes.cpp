@@ -4,6 +4,7 @@
 #include "Battle/BattleTypes.h"
 #include "Foundation/FoundationTypes.h"
 #include "Progression/ProgressionTypes.h"
+#include "Tutorials/TutorialsTypes.h"
 #include "UI/GameUiTypes.h"
 
 #include "engine/anim/Animator.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterBattleTypes();
     RegisterGameUiTypes();
+    RegisterTutorialsTypes();
     RegisterAnalyticsTypes();
 }
 

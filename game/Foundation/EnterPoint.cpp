@@ -14,6 +14,7 @@ void EnterPoint::OnCreated() {
     engine::Application::SetTargetFrameRate(120);
     Global::AnalyticsDataCollector()->Initialize();
     Global::SavesManager().Initialize();
+    Global::TutorialsManager()->Initialize();
     if (auto* inventory = Global::InventoryManager()) inventory->Initialize();
     if (auto* turrets = Global::TurretsManager()) turrets->Initialize();
 }

@@ -20,4 +20,5 @@ inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::Gen
 #include "Progression/ProgressionGlobal.h"
 #include "Battle/BattleGlobal.h"
 #include "UI/UIGlobal.h"
+#include "Tutorials/TutorialsGlobal.h"
 #include "Analytics/AnalyticsGlobal.h"

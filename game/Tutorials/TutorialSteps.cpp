@@ -1,0 +1,114 @@
+#include "Tutorials/TutorialSteps.h"
+
+#include "Foundation/EventBus.h"
+#include "Foundation/Global.h"
+#include "UI/ButtonUI.h"
+#include "UI/ScreenUI.h"
+#include "UI/UIController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace Corvane::Tutorials {
+namespace {
+
+UI::ScreenUI* FindScreen(ScreenTest isType) {
+    UI::UIController* controller = Global::UIController();
+    return controller ? controller->FindScreen(isType) : nullptr;
+}
+
+}  // namespace
+
+void ITutorialStep::Finish() {
+    if (finished) return;
+    finished = true;
+    if (onFinish) onFinish();
+}
+
+void WaitForScreenEventStep::Execute(Callback callback) {
+    onFinish = std::move(callback);
+    std::weak_ptr<bool> weak = alive;
+    event().Add(this, [this, weak](UI::ScreenUI* screen) {
+        if (auto on = weak.lock(); on && *on && isType(screen)) Finish();
+    });
+}
+
+void WaitForScreenEventStep::Dispose() {
+    *alive = false;
+    event().RemoveAll(this);
+}
+
+WaitForScreenShownTutorialStep::WaitForScreenShownTutorialStep(ScreenTest isType)
+    : WaitForScreenEventStep(isType, &EventBus::ScreenShown) {}
+
+void WaitForScreenShownTutorialStep::Execute(Callback callback) {
+    UI::ScreenUI* screen = FindScreen(isType);
+    if (screen && screen->IsShown()) {
+        onFinish = std::move(callback);
+        Finish();
+        return;
+    }
+    WaitForScreenEventStep::Execute(std::move(callback));
+}
+
+WaitForScreenHiddenTutorialStep::WaitForScreenHiddenTutorialStep(ScreenTest isType)
+    : WaitForScreenEventStep(isType, &EventBus::ScreenHidden) {}
+
+void WaitForNextFrameTutorialStep::Execute(Callback callback) {
+    onFinish = std::move(callback);
+    std::weak_ptr<bool> weak = alive;
+    auto next = [this, weak] {
+        if (auto on = weak.lock(); on && *on) Finish();
+    };
+    if (RoutinesHolder* holder = Global::RoutinesHolder()) holder->InvokeOnNextFrame(next);
+}
+
+UI::ScreenUI* FocusStepBase::Screen() const { return screen.Get(); }
+
+void FocusStepBase::Execute(Callback callback) {
+    onFinish = std::move(callback);
+    screen = FindScreen(isType);
+    const Target target = FindButton(screen.Get());
+    if (!target.button || !target.clicked) {
+        Finish();
+        return;
+    }
+    FocusOnButton(target);
+}
+
+void FocusStepBase::FocusOnButton(const Target& target) {
+    button = target.button;
+    clicked = target.clicked;
+    std::weak_ptr<bool> weak = alive;
+    clicked->Add(this, [this, weak] {
+        if (auto on = weak.lock(); !on || !*on) return;
+        Unlisten();
+        Finish();
+    });
+    buttonElement.emplace(screen.Get(), target.button->GetGameObject(), invert);
+}
+
+// The click event belongs to the button, so it is only touched while the button lives.
+void FocusStepBase::Unlisten() {
+    if (clicked && button.Get()) clicked->RemoveAll(this);
+    clicked = nullptr;
+}
+
+void FocusStepBase::Dispose() {
+    *alive = false;
+    Unlisten();
+    if (buttonElement) buttonElement->Dispose();
+    buttonElement.reset();
+}
+
+FocusStepBase::Target FocusOnButtonTutorialStep::FindButton(UI::ScreenUI* s) const {
+    engine::Button* b = buttonGetter ? buttonGetter(s) : nullptr;
+    return b ? Target{b, &b->Clicked} : Target{};
+}
+
+FocusStepBase::Target FocusOnButtonUITutorialStep::FindButton(UI::ScreenUI* s) const {
+    UI::ButtonUI* b = buttonGetter ? buttonGetter(s) : nullptr;
+    return b ? Target{b, &b->Clicked} : Target{};
+}
+
+}  // namespace Corvane::Tutorials
