@@ -40,7 +40,16 @@
 #include "UI/InventoryPage.h"
 #include "UI/InventoryTabButton.h"
 #include "UI/MergeScreenItemHolder.h"
+#include "UI/DamageScreen.h"
+#include "UI/FloatingText.h"
+#include "UI/HealthBarHUD.h"
+#include "UI/InputController.h"
+#include "UI/SpeedButton.h"
+#include "UI/StageHealthBarHUD.h"
 
+#include "UI/CardContentUI.h"
+#include "UI/CollectedCardContentUI.h"
+#include "UI/Screens/ChooseCardScreenUI.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Corvane {
@@ -87,6 +96,15 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::TurretsGridUI>();
     ComponentRegistry::Register<UI::TurretItemUI>();
     ComponentRegistry::Register<UI::TurretTabButton>();
+    ComponentRegistry::Register<UI::InputController>();
+    ComponentRegistry::Register<UI::SpeedButton>();
+    ComponentRegistry::Register<UI::HealthBarHUD>();
+    ComponentRegistry::Register<UI::StageHealthBarHUD>();
+    ComponentRegistry::Register<UI::FloatingText>();
+    ComponentRegistry::Register<UI::DamageScreen>();
+    ComponentRegistry::Register<Cards::CardContentUI>();
+    ComponentRegistry::Register<UI::CollectedCardContentUI>();
+    ComponentRegistry::Register<UI::Screens::ChooseCardScreenUI>();
 }
 
 // The controller's Instance is cleared by the Foundation's state reset, which also runs this one

@@ -1,0 +1,106 @@
+#include "Battle/CardsManager.h"
+
+#include "Battle/CardsParameters.h"
+#include "Battle/HeroController.h"
+#include "Battle/TurretsController.h"
+#include "Foundation/SavesManager.h"
+#include "Progression/TurretsBank.h"
+#include "Progression/TurretsManager.h"
+#include "UI/Screens/ChooseCardScreenUI.h"
+#include "UI/UIController.h"
+
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Corvane::Cards {
+namespace {
+
+struct CardsState {
+    engine::Ref<Heroes::HeroController> hero;
+    std::vector<CardConfigPtr> usedCards;
+};
+
+CardsState& State() {
+    static CardsState state;
+    return state;
+}
+
+// The owner key of the manager's listener on the hero's level-up event.
+const int listenerKey = 0;
+
+long CountUses(const CardConfig& card) {
+    const auto& used = State().usedCards;
+    return std::count_if(used.begin(), used.end(), [&](const CardConfigPtr& c) { return c.get() == &card; });
+}
+
+}  // namespace
+
+void CardsManager::AssignHero(Heroes::HeroController* hero) {
+    CardsState& state = State();
+    if (Heroes::HeroController* old = state.hero.Get()) old->LevelIncreased.RemoveAll(&listenerKey);
+    state.hero = hero;
+    state.usedCards.clear();
+    if (hero) hero->LevelIncreased.Add(&listenerKey, [] { OnHeroLevelIncreased(); });
+}
+
+const std::vector<CardConfigPtr>& CardsManager::UsedCards() { return State().usedCards; }
+
+bool CardsManager::CheckCardConditions(const CardConfig& card) {
+    if (CountUses(card) >= card.MaxCards()) return false;
+    if (const CardConfigPtr& unlocker = card.Unlocker()) {
+        if (CountUses(*unlocker) == 0) return false;
+    }
+    if (card.TurretID() == 0) return true;
+    std::shared_ptr<Turrets::TurretConfig> turret = card.Turret();
+    Turrets::TurretsManager* turrets = Turrets::TurretsManager::Instance();
+    if (!turret || !turrets || !turrets->IsTurretUnlocked(*turret)) return false;
+    if (!card.Unlocker()) {
+        // A build card needs a free place in the stage.
+        Turrets::TurretsController* controller = Turrets::TurretsController::Current();
+        if (!controller || controller->IsFull()) return false;
+    }
+    return true;
+}
+
+std::vector<CardConfigPtr> CardsManager::GenerateCards() {
+    std::vector<std::pair<float, CardConfigPtr>> keyed;
+    if (CardsParameters* parameters = CardsParameters::Instance()) {
+        for (const CardConfigPtr& card : parameters->Cards()) {
+            if (card && CheckCardConditions(*card)) keyed.emplace_back(engine::Random::Global().Value(), card);
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CardConfigPtr> offer;
+    for (size_t i = 0; i < keyed.size() && offer.size() < 3; ++i) offer.push_back(keyed[i].second);
+    return offer;
+}
+
+void CardsManager::OnHeroLevelIncreased() {
+    std::vector<CardConfigPtr> offer = GenerateCards();
+    if (offer.size() < 3) return;
+    CardsParameters* parameters = CardsParameters::Instance();
+    Saves::SavesManager& saves = Saves::SavesManager::Instance();
+    if (State().usedCards.empty() && saves.CompletedLevels() == 0) offer = parameters->InitialCards();
+    engine::Time::SetTimeScale(0.f);
+    auto record = std::make_shared<UI::Screens::ChooseCardScreenUI::Parameters>();
+    record->Cards = std::move(offer);
+    record->CardSelected = [](const CardConfigPtr& card) { OnCardSelected(card); };
+    if (UI::UIController* ui = UI::UIController::Instance()) ui->ShowScreen<UI::Screens::ChooseCardScreenUI>(record);
+}
+
+void CardsManager::OnCardSelected(const CardConfigPtr& card) {
+    engine::Time::SetTimeScale(1.f);
+    if (!card) return;
+    if (Heroes::HeroController* hero = State().hero.Get()) hero->ApplyCard(*card);
+    State().usedCards.push_back(card);
+}
+
+void ResetCardsState() {
+    State().hero.Reset();
+    State().usedCards.clear();
+}
+
+}  // namespace Corvane::Cards
