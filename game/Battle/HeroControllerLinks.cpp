@@ -4,11 +4,15 @@
 
 #include "Battle/AnimatorIK.h"
 #include "Battle/Bullet.h"
+#include "Battle/CardConfig.h"
+#include "Battle/CardsManager.h"
 #include "Battle/Enemy.h"
 #include "Battle/EnemyConfig.h"
 #include "Battle/EnemySpawnController.h"
+#include "Battle/TurretsController.h"
 #include "Foundation/Objects.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -24,7 +28,7 @@ void HeroController::ConfigureBullet(Bullets::Bullet* bullet) const {
     bullet->SetExplosionRadius(bulletsExplosionRange_);
 }
 
-void HeroController::AssignToCards() {}
+void HeroController::AssignToCards() { Cards::CardsManager::AssignHero(this); }
 void HeroController::ListenToSpawner() {
     if (Enemies::EnemySpawnController* spawner = Enemies::EnemySpawnController::Current())
         spawner->EnemiesDefeated().Add(this, &HeroController::Disable);
@@ -50,6 +54,24 @@ const engine::Transform* HeroController::FrontEnemyTransform() const {
     }
     return front;
 }
-void HeroController::ApplyCard(const Cards::CardConfig&) {}
+void HeroController::ApplyCard(const Cards::CardConfig& card) {
+    using Cards::ECardType;
+    switch (card.Type()) {
+        case ECardType::HeroAddBullet:
+            AddBullets(card.IntValue());
+            MultiplyDamage(card.FloatValue());
+            return;
+        case ECardType::HeroBulletsPenetration: AddBulletsPenetration(card.IntValue()); return;
+        case ECardType::HeroDamage: MultiplyDamage(card.FloatValue()); return;
+        case ECardType::HeroSubBullets: EnableSubBullets(); return;
+        case ECardType::HeroExplosionChance: AddBulletsExplosionChance(card.FloatValue()); return;
+        case ECardType::HeroExplosionRange: AddBulletsExplosionRange(card.FloatValue()); return;
+        default: break;
+    }
+    if (Turrets::TurretsController* turrets = Turrets::TurretsController::Current())
+        turrets->ApplyCard(card);
+    else
+        engine::Log::Warning("Hero: no turrets controller in the stage for card kind {}", static_cast<int>(card.Type()));
+}
 
 }  // namespace Corvane::Heroes

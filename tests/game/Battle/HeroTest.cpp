@@ -5,14 +5,26 @@
 #include "Battle/BattleGlobal.h"
 #include "Battle/BattleTypes.h"
 #include "Battle/Bullet.h"
+#include "Battle/CardConfig.h"
+#include "Battle/Enemy.h"
+#include "UI/InputController.h"
 #include "Battle/HeroController.h"
 #include "Battle/HeroGun.h"
 #include "Foundation/EventBus.h"
 
+#include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/graphics/GraphicsModule.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -216,6 +228,123 @@ TEST_F(HeroTest, TheStageEndStopsTheVolleysButTheHeroStillTakesDamageAndExperien
     EXPECT_FLOAT_EQ(hero->Health(), 40.f);
     hero->AddXP(10);
     EXPECT_EQ(hero->Level(), 2);
+}
+
+// A full-screen input area and a pointer that moves the platform state and the UI together.
+class HeroMovementTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        engine::RegisterUiTypes();
+        engine::ComponentRegistry::Register<UI::InputController>();
+        engine::Input::Reset();
+        UI::InputController::Release();
+        engine::Screen::SetSize(1920, 1080);
+        auto t = std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/Input", R"({
+            "type": "Template", "name": "UI", "rect": {},
+            "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+            "children": [{"name": "Area", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                          "components": [{"type": "Image"}, {"type": "InputController"}]}]})"));
+        engine::Instantiate(t);
+        hero->GetTransform()->SetPosition({0.f, 0.4f, 0.3f});
+    }
+    void Pointer(engine::PlatformEventType type, float x) {
+        engine::Input::InjectEvent(engine::PlatformEvent::Pointer(type, 0, x, 540.f));
+        if (type == engine::PlatformEventType::PointerDown) engine::UiSystem::PointerDown(0, {x, 540.f});
+        if (type == engine::PlatformEventType::PointerMove) engine::UiSystem::PointerMove(0, {x, 540.f});
+        if (type == engine::PlatformEventType::PointerUp) engine::UiSystem::PointerUp(0, {x, 540.f});
+        Frames(1);
+    }
+    static Enemies::Enemy* EnemyAt(glm::vec3 p) {
+        engine::GameObject* go = engine::GameObject::Create("Enemy");
+        go->GetTransform()->SetPosition(p);
+        return go->AddComponent<Enemies::Enemy>();
+    }
+    glm::vec3 Forward() const { return hero->GetTransform()->Forward(); }
+};
+
+TEST_F(HeroMovementTest, DraggingSlidesTheHeroWithinTheLaneAndPullsItOntoTheLine) {
+    Pointer(engine::PlatformEventType::PointerDown, 960.f);
+    for (int i = 0; i < 20; ++i) Pointer(engine::PlatformEventType::PointerMove, 960.f + 40.f * (i + 1));
+    EXPECT_FLOAT_EQ(hero->TargetPosition().x, 2.5f);  // 800 px of drag, held at the lane's edge
+    Frames(120);
+    const glm::vec3 p = hero->GetTransform()->Position();
+    EXPECT_NEAR(p.x, 2.5f, 1e-3f);
+    EXPECT_NEAR(p.y, 0.f, 1e-3f);
+    EXPECT_NEAR(p.z, 0.f, 1e-3f);
+    for (int i = 0; i < 40; ++i) Pointer(engine::PlatformEventType::PointerMove, 1760.f - 40.f * (i + 1));
+    EXPECT_FLOAT_EQ(hero->TargetPosition().x, -2.5f);
+    Pointer(engine::PlatformEventType::PointerUp, 160.f);
+    EXPECT_FLOAT_EQ(hero->TargetPosition().x, -2.5f);
+}
+
+TEST_F(HeroMovementTest, TheHeroAimsAtTheNearestLiveEnemyAndRestsWhilePressedOrWithoutOne) {
+    Enemies::Enemy* near = EnemyAt({-4.f, 0.f, 4.f});
+    EnemyAt({4.f, 0.f, 4.f});  // as near: the first registered wins
+    EnemyAt({0.f, 0.f, 9.f});
+    Frames(120);
+    EXPECT_LT(Forward().x, -0.5f);
+    // While the finger is down the hero swings back to rest.
+    Pointer(engine::PlatformEventType::PointerDown, 960.f);
+    Frames(120);
+    EXPECT_NEAR(Forward().x, 0.f, 1e-3f);
+    Pointer(engine::PlatformEventType::PointerUp, 960.f);
+    near->DealDamage(1000.f);
+    Frames(120);
+    EXPECT_GT(Forward().x, 0.5f);
+}
+
+TEST_F(HeroTest, TheShippedHeroLoadsCleanlyAndFiresFromItsGuns) {
+    engine::LogCapture log;
+    engine::RegisterGraphicsTypes();
+    engine::RegisterAnimTypes();
+    engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+    ResetFoundationState();  // the shipped parameters, not the test's
+    auto t = engine::Resources::Load<engine::Template>("Templates/Battle/Hero");
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* go = engine::Instantiate(t);
+    auto* shipped = go->GetComponent<HeroController>();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_GT(shipped->MaxHealth(), 0.f);
+    std::vector<Bullet*> first = shipped->Fire();
+    std::vector<Bullet*> second = shipped->Fire();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_NE(first[0], nullptr);
+    ASSERT_NE(second[0], nullptr);
+    EXPECT_LT(Pos(first[0]).x, Pos(second[0]).x);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+Cards::CardConfig Card(const char* json) {
+    Cards::CardConfig card;
+    EXPECT_TRUE(engine::FromJson(json, card));
+    return card;
+}
+
+TEST_F(HeroTest, HeroCardsChangeTheHeroAndOtherKindsGoToTheTurrets) {
+    hero->ApplyCard(Card(R"({"type": 0, "intValue": 2, "floatValue": 0.5})"));  // both parts at once
+    EXPECT_EQ(hero->BulletsAmount(), 3);
+    EXPECT_FLOAT_EQ(hero->Damage(), 2.f);
+    hero->ApplyCard(Card(R"({"type": 1, "intValue": 2})"));
+    EXPECT_EQ(hero->BulletsPenetrations(), 3);
+    hero->ApplyCard(Card(R"({"type": 2, "floatValue": 3})"));
+    EXPECT_FLOAT_EQ(hero->Damage(), 6.f);
+    hero->ApplyCard(Card(R"({"type": 5, "floatValue": 1.5})"));
+    EXPECT_FLOAT_EQ(hero->BulletsExplosionRange(), 3.f);
+    EXPECT_FALSE(hero->IsBulletsExplosionEnabled());
+    hero->ApplyCard(Card(R"({"type": 4, "floatValue": 0.2})"));
+    hero->ApplyCard(Card(R"({"type": 4, "floatValue": 0.2})"));
+    EXPECT_TRUE(hero->IsBulletsExplosionEnabled());
+    EXPECT_FLOAT_EQ(hero->BulletsExplosionChance(), 0.4f);
+    hero->ApplyCard(Card(R"({"type": 3})"));
+    EXPECT_TRUE(hero->IsSubBulletsEnabled());
+    // A turret card with no turrets controller in the stage is reported and changes nothing here.
+    engine::LogCapture log;
+    hero->ApplyCard(Card(R"({"type": 6})"));
+    EXPECT_TRUE(log.Contains("no turrets controller"));
+    EXPECT_EQ(hero->BulletsAmount(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationTypes.h"
+#include "Foundation/GeneralParameters.h"
 #include "Foundation/SavesManager.h"
 #include "UI/ButtonUI.h"
 #include "UI/DamageScreen.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -242,6 +244,36 @@ TEST_F(FloatingTextTest, NumbersAreTruncatedAtLeastOneRedOnlyForTheHeroAndLiveHa
         Frames(6);
         EXPECT_FALSE(object);
     }
+}
+
+TEST_F(FloatingTextTest, TheShippedTemplatesLoadAndAHealthBarSitsOverItsTarget) {
+    engine::LogCapture log;
+    engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+    engine::Resources::LoadFromText("Parameters/GeneralParameters", R"({"type": "GeneralParameters",
+        "floatingTextTemplate": "Templates/UI/FloatingText", "healthBarHUDTemplate": "Templates/UI/HealthBarHUD"})");
+    FloatingText* number = FloatingTextCreator::Create(12.5f, {0, 0, 0});
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->ValueText()->GetText(), "12");
+
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->GetTransform()->SetPosition({0.f, 5.f, 0.f});  // straight ahead of the camera
+    engine::GameObject* go = engine::Instantiate(GeneralParameters::Instance()->HealthBarHUDTemplate(),
+                                                 controller->HUDLayer());
+    auto* bar = go->GetComponent<HealthBarHUD>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), 1.f);
+    bar->SetTarget(target->GetTransform());
+    bar->SetValue(0.25f);
+    Frames(1);
+    const engine::UiRect r = static_cast<engine::RectTransform*>(bar->GetTransform())->ScreenRect();
+    EXPECT_NEAR(r.x + r.width * 0.5f, 960.f, 1.f);
+    EXPECT_NEAR(r.y + r.height * 0.5f, 540.f, 1.f);
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), 0.25f);
+    // The target moves right: the bar follows late in the frame.
+    target->GetTransform()->SetPosition({1.f, 5.f, 0.f});
+    Frames(1);
+    EXPECT_GT(static_cast<engine::RectTransform*>(bar->GetTransform())->ScreenRect().x, r.x + 10.f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(HudTest, NoFloatingTextTemplateGivesNoNumberAndNoCrash) {
