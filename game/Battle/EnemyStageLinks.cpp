@@ -1,6 +1,6 @@
 #include "Battle/EnemyStageLinks.h"
 
-#include "Battle/BattleGlobal.h"
+#include "Battle/HeroController.h"
 #include "Foundation/Global.h"
 #include "Foundation/GeneralParameters.h"
 #include "UI/FloatingTextCreator.h"
@@ -19,12 +19,12 @@ namespace Corvane::Enemies {
 StageDifficulty CurrentDifficulty() { return {}; }
 
 glm::vec3 HeroPosition() {
-    auto* hero = Global::Hero();
+    auto* hero = Heroes::HeroController::Current();
     return hero ? hero->GetTransform()->Position() : glm::vec3(0.f);
 }
 
 void StrikeHero(float damage, glm::vec3 position) {
-    if (auto* hero = Global::Hero()) hero->DealDamage(damage);
+    if (auto* hero = Heroes::HeroController::Current()) hero->DealDamage(damage);
     UI::FloatingTextCreator::Create(damage, position, true);
 }
 

@@ -6,6 +6,7 @@
 #include "game/Progression/ProgressionFixture.h"
 
 #include "Battle/BattleTypes.h"
+#include "Battle/HeroController.h"
 #include "Battle/Enemy.h"
 #include "Battle/EnemyConfig.h"
 #include "Battle/EnemySpawnController.h"
@@ -78,6 +79,16 @@ protected:
         auto* spawner = go->GetComponent<EnemySpawnController>();
         spawner->SetActions(std::move(actions));
         return spawner;
+    }
+
+    // A bare hero of the given health at the origin (no guns, no HUD).
+    static Heroes::HeroController* MakeHero(float health) {
+        Asset("Parameters/HeroParameters",
+              fmt::format(R"({{"type": "HeroParameters", "initialHealth": {}, "initialDamage": 1, "fireRate": 100,
+                  "maxLevel": 3, "levelsXP": [1000, 2000]}})", health));
+        Asset("Templates/Hero", R"({"type": "Template", "name": "Hero", "components": [{"type": "HeroController"}]})");
+        auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Hero"));
+        return go ? go->GetComponent<Heroes::HeroController>() : nullptr;
     }
 
     static EnemySpawnInfo Spawn(const std::string& name, int amount) {

@@ -234,5 +234,56 @@ TEST_F(EnemiesTest, OverlappingSlowFieldsSlowOnceAndTheLastToLeaveRestores) {
     EXPECT_FLOAT_EQ(agent->Speed(), 3.f);
 }
 
+TEST_F(EnemiesTest, StrikesReachTheHeroAndItsDeathStopsTheWaves) {
+    auto* hero = MakeHero(25.f);
+    ASSERT_NE(hero, nullptr);
+    int defeated = 0;
+    auto* spawner = MakeSpawner(0.f, 20.f, {Spawn("Walker", 10)});
+    spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(1);
+    Enemy* archer = spawner->Spawn(*Config("Archer"));
+    archer->GetTransform()->SetPosition({0.f, 0.f, 2.5f});
+    Frames(1);
+    archer->GetGameObject()->GetComponent<Animations::AnimationEventsInterceptor>()->OnAnimationEvent("Fire", "");
+    EXPECT_FLOAT_EQ(hero->Health(), 15.f);  // one ranged hit of 10
+    for (float expected : {5.f, 0.f}) {  // walkers walking into the line
+        spawner->Spawn(*Config("Walker"))->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+        Frames(1);
+        EXPECT_FLOAT_EQ(std::max(hero->Health(), 0.f), expected);
+    }
+    EXPECT_TRUE(hero->IsDead());
+    const size_t spawned = deaths.size() + Living().size();
+    Frames(5 * kSecond);
+    EXPECT_EQ(deaths.size() + Living().size(), spawned);  // no spawns after the hero's death
+    EXPECT_EQ(defeated, 0);
+}
+
+TEST_F(EnemiesTest, ShippedKindsSpawnWalkAndLeaveTheirEffectBehind) {
+    engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+    engine::LogCapture log;
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    for (const char* name : {"Walker", "Spitter", "Brute", "Overlord"}) {
+        auto config = engine::Resources::Load<EnemyConfig>(std::string("Configs/Enemies/") + name);
+        ASSERT_TRUE(config) << name;
+        Enemy* e = spawner->Spawn(*config);
+        ASSERT_NE(e, nullptr) << name;
+        auto* agent = e->GetGameObject()->GetComponent<engine::NavMeshAgent>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_FLOAT_EQ(agent->Speed(), config->MovementSpeed()) << name;
+        auto* relay = e->GetGameObject()->GetComponent<Animations::AnimationEventsInterceptor>();
+        ASSERT_NE(relay, nullptr);
+        EXPECT_EQ(relay->SubscriberCount("Fire"), 1u) << name;
+        engine::Ref<Enemy> ref(e);
+        e->GetTransform()->SetPosition({0.f, 0.f, 2.f});
+        e->DealDamage(1e6f);
+        Frames(20);
+        EXPECT_TRUE(ref) << name << " plays its death first";
+        Frames(20);
+        EXPECT_FALSE(ref) << name;
+    }
+    EXPECT_EQ(spawner->DeadEnemies(), 4);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 }  // namespace
 }  // namespace Corvane::Enemies::testing
