@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Corvane::Heroes {
 
@@ -163,6 +165,11 @@ void HeroController::Aim() {
 
 void HeroController::DealDamage(float damage) {
     if (isDead_) return;
+    // A non-number would leave the health a non-number, and the hero could never die.
+    if (std::isnan(damage)) {
+        engine::Log::Warning("Hero: damage that is not a number is ignored");
+        return;
+    }
     health_ -= damage;
     if (health_ <= 0.f) {
         health_ = 0.f;

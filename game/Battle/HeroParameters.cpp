@@ -1,13 +1,17 @@
 #include "Battle/HeroParameters.h"
 
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
 namespace Corvane {
 
 int HeroParameters::XPForLevel(int level) const {
-    if (levelsXP_.empty()) return 0;
+    if (levelsXP_.empty()) {
+        engine::Log::Once(engine::LogLevel::Warning, "HeroParameters: levelsXP is empty; every enemy death raises a level");
+        return 0;
+    }
     const int last = static_cast<int>(levelsXP_.size()) - 1;
     return levelsXP_[static_cast<size_t>(std::clamp(level - 1, 0, last))];
 }

@@ -19,7 +19,7 @@ public:
     const std::vector<int>& LevelsXP() const { return levelsXP_; }
 
     // Experience needed to leave `level` (counted from 1): levels beyond the table repeat its last
-    // entry, levels below 1 read the first; an empty table reads 0.
+    // entry, levels below 1 read the first; an empty table reads 0 (logged once).
     int XPForLevel(int level) const;
 
     void BindFields(engine::FieldBinder& b) override;

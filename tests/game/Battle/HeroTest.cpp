@@ -31,6 +31,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -201,6 +202,7 @@ TEST_F(HeroTest, TheKillingHitDiesOnceThenRaisesTheHealthEventsAndLaterDamageIsI
     hero->Death.Add(this, [&order] { order.push_back("death"); });
     EventBus::HeroHealthChanged().Add(this, [&order] { order.push_back("health"); });
     EventBus::HeroDamaged().Add(this, [&order] { order.push_back("damaged"); });
+    hero->DealDamage(std::numeric_limits<float>::quiet_NaN());  // ignored, so the hero can still die
     hero->DealDamage(20.f);
     EXPECT_FLOAT_EQ(hero->Health(), 30.f);
     hero->DealDamage(45.f);

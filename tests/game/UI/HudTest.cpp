@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Corvane::UI::testing {
 namespace {
 
@@ -227,7 +229,12 @@ TEST_F(FloatingTextTest, NumbersAreTruncatedAtLeastOneRedOnlyForTheHeroAndLiveHa
         bool red;
         const char* text;
     };
-    for (const Case& c : {Case{0.4f, false, "-1"}, Case{7.9f, true, "-7"}, Case{-3.f, false, "-1"}}) {
+    const Case cases[] = {{0.4f, false, "-1"},
+                          {7.9f, true, "-7"},
+                          {-3.f, false, "-1"},
+                          {std::numeric_limits<float>::infinity(), false, "-2147483520"},
+                          {std::numeric_limits<float>::quiet_NaN(), false, "-1"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         FloatingText* number = FloatingTextCreator::Create(c.damage, {0, 0, 0}, c.red);
         ASSERT_NE(number, nullptr);
