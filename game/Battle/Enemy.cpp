@@ -10,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -47,6 +48,7 @@ void Enemy::BindFields(engine::FieldBinder& b) {
 
 void Enemy::OnCreated() {
     fireTriggerHash = engine::Animator::StringToHash(FireEventName);
+    if (!config) engine::Log::Warning("Enemy '{}' has no config: it stays still with no health", GetGameObject()->Name());
     const StageDifficulty difficulty = CurrentDifficulty();
     const float baseHealth = config ? config->Health() : 0.f;
     float scale = 1.f;

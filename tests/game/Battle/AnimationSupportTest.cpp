@@ -2,9 +2,13 @@
 #include "game/Battle/EnemiesFixture.h"
 
 #include "Battle/AnimationEventsInterceptor.h"
+#include "Battle/AnimatorIK.h"
+#include "Battle/RagdollController.h"
 #include "Battle/LighteningScript.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/graphics/Material.h"
 
 namespace Corvane::Animations {
@@ -32,6 +36,51 @@ TEST_F(AnimationSupportTest, EventsReachTheirSubscribersInOrderAndUnknownNamesDo
     EXPECT_EQ(relay->SubscriberCount("Fire"), 0u);
     relay->OnAnimationEvent("Fire", "");
     EXPECT_EQ(calls, "abAab");
+}
+
+TEST_F(AnimationSupportTest, HandAndHeadGoalsFollowTheirTargetsUntilSwitchedOff) {
+    Asset("Animations/Still", R"({"type": "AnimationClip", "length": 1, "loop": true})");
+    Asset("Animations/StillController", R"({"type": "AnimatorController", "states": [{"name": "Idle", "clip": "Animations/Still"}]})");
+    Asset("Templates/Rig", R"({"type": "Template", "name": "Rig",
+        "components": [{"type": "Animator", "controller": "Animations/StillController"},
+                       {"type": "AnimatorIK", "leftIK": "@Left:Transform", "lookAtTarget": "@Look:Transform"}],
+        "children": [{"name": "Left", "transform": {"position": [-1, 1, 0]}},
+                     {"name": "Look", "transform": {"position": [0, 2, 5]}}]})");
+    auto* rig = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Rig"));
+    auto* animator = rig->GetComponent<engine::Animator>();
+    auto* ik = rig->GetComponent<AnimatorIK>();
+    Frames(2);
+    EXPECT_EQ(ik->AnimatorController(), animator);
+    const auto& goals = animator->IKGoals();
+    EXPECT_EQ(goals.handPosition[0], glm::vec3(-1.f, 1.f, 0.f));
+    EXPECT_FLOAT_EQ(goals.handPositionWeight[0], 1.f);
+    EXPECT_FLOAT_EQ(goals.handRotationWeight[0], 1.f);
+    EXPECT_FLOAT_EQ(goals.handPositionWeight[1], 0.f);  // no right-hand goal: untouched
+    EXPECT_EQ(goals.lookAtPosition, glm::vec3(0.f, 2.f, 5.f));
+    EXPECT_FLOAT_EQ(goals.lookAtWeight, 1.f);
+    ik->SetEnabled(false);
+    rig->GetTransform()->Find("Look")->SetPosition({3.f, 3.f, 3.f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(animator->IKGoals().lookAtWeight, 0.f);  // the pass starts empty: no goals at all
+    EXPECT_FLOAT_EQ(animator->IKGoals().handPositionWeight[0], 0.f);
+}
+
+TEST_F(AnimationSupportTest, RagdollStartsAnimatedAndSwitchesBothWays) {
+    Asset("Templates/Doll", R"({"type": "Template", "name": "Doll",
+        "components": [{"type": "Animator"}, {"type": "RagdollController", "animationController": "@:Animator"}],
+        "children": [{"name": "Arm", "components": [{"type": "Rigidbody"}]},
+                     {"name": "Leg", "components": [{"type": "Rigidbody"}]}]})");
+    auto* doll = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Doll"));
+    auto* ragdoll = doll->GetComponent<RagdollController>();
+    auto* animator = doll->GetComponent<engine::Animator>();
+    ASSERT_EQ(ragdoll->Rigidbodies().size(), 2u);
+    for (const auto& body : ragdoll->Rigidbodies()) EXPECT_TRUE(body->IsKinematic());
+    ragdoll->Activate();
+    EXPECT_FALSE(animator->Enabled());
+    for (const auto& body : ragdoll->Rigidbodies()) EXPECT_FALSE(body->IsKinematic());
+    ragdoll->Restore();
+    EXPECT_TRUE(animator->Enabled());
+    for (const auto& body : ragdoll->Rigidbodies()) EXPECT_TRUE(body->IsKinematic());
 }
 
 class LightningTest : public AnimationSupportTest {

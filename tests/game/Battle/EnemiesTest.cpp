@@ -9,6 +9,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+
+#include "UI/GameUiTypes.h"
+#include "UI/HealthBarHUD.h"
+#include "UI/StageHealthBarHUD.h"
+#include "UI/UIController.h"
+
+#include "engine/ui/RectTransform.h"
 
 namespace Corvane::Enemies::testing {
 namespace {
@@ -283,6 +292,68 @@ TEST_F(EnemiesTest, ShippedKindsSpawnWalkAndLeaveTheirEffectBehind) {
     }
     EXPECT_EQ(spawner->DeadEnemies(), 4);
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// A screen controller holding a gameplay screen with its stage bar, and a floating bar template.
+class EnemyBarsTest : public EnemiesTest {
+protected:
+    void SetUp() override {
+        EnemiesTest::SetUp();
+        engine::RegisterUiTypes();
+        RegisterGameUiTypes();
+        Asset("Templates/Bar", R"({"type": "Template", "name": "Bar", "rect": {}, "components": [{"type": "HealthBarHUD"}]})");
+        Asset("Parameters/GeneralParameters", R"({"type": "GeneralParameters", "healthBarHUDTemplate": "Templates/Bar"})");
+        Asset("Templates/UI", R"({"type": "Template", "name": "UI", "rect": {},
+            "components": [{"type": "Canvas"}, {"type": "UIController", "screensRoot": "@Screens", "hudLayer": "@HUD"}],
+            "children": [
+              {"name": "Screens", "rect": {}, "children": [
+                {"name": "Gameplay", "rect": {}, "components": [{"type": "FadeGroup"}, {"type": "Animator"}, {"type": "GameplayScreenUI"}], "children": [
+                  {"name": "StageBar", "active": false, "rect": {},
+                   "components": [{"type": "StageHealthBarHUD", "titleText": "@Screens/Gameplay/StageBar/Title:Text"}],
+                   "children": [{"name": "Title", "rect": {}, "components": [{"type": "Text"}]}]}]}]},
+              {"name": "HUD", "rect": {}}]})");
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/UI"));
+        ui = UI::UIController::Instance();
+        ASSERT_NE(ui, nullptr);
+        bar = ui->GetGameObject()->GetComponentsInChildren<UI::StageHealthBarHUD>(true).at(0);
+    }
+    UI::UIController* ui = nullptr;
+    UI::StageHealthBarHUD* bar = nullptr;
+};
+
+TEST_F(EnemyBarsTest, TwoBossesShareTheStageBarAndTheFirstDeathHidesIt) {
+    Kind("Tyrant", 2, 300.f, "");
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* first = spawner->Spawn(*Config("Brute"));
+    EXPECT_TRUE(bar->GetGameObject()->ActiveInHierarchy());
+    auto* title = bar->GetGameObject()->GetComponentsInChildren<engine::Text>(true).at(0);
+    EXPECT_EQ(title->GetText(), "Brute");
+    Enemy* second = spawner->Spawn(*Config("Tyrant"));
+    EXPECT_EQ(title->GetText(), "Tyrant");
+    first->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    first->DealDamage(1000.f);
+    EXPECT_FALSE(bar->GetGameObject()->ActiveInHierarchy());
+    second->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    second->DealDamage(10.f);  // still fed, still hidden
+    EXPECT_FALSE(bar->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(second->Health(), 290.f);
+}
+
+TEST_F(EnemyBarsTest, MiniBossBarLivesUnderTheHudLayerUntilTheDeath) {
+    Kind("Chief", 1, 100.f, "");
+    auto* spawner = MakeSpawner(0.f, 20.f);
+    Enemy* chief = spawner->Spawn(*Config("Chief"));
+    auto bars = ui->HUDLayer()->GetGameObject()->GetComponentsInChildren<UI::HealthBarHUD>(true);
+    ASSERT_EQ(bars.size(), 1u);
+    engine::Ref<UI::HealthBarHUD> hud(bars[0]);
+    EXPECT_EQ(hud->Target(), nullptr);  // the kind names no pivot
+    Enemy* normal = spawner->Spawn(*Config("Walker"));
+    (void)normal;
+    EXPECT_EQ(ui->HUDLayer()->GetGameObject()->GetComponentsInChildren<UI::HealthBarHUD>(true).size(), 1u);
+    chief->GetTransform()->SetPosition({0.f, 0.f, 0.f});
+    chief->DealDamage(1000.f);
+    Frames(1);
+    EXPECT_FALSE(hud);
 }
 
 }  // namespace
