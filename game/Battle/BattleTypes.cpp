@@ -5,6 +5,7 @@
 #include "Battle/LevelConfig.h"
 #include "Battle/LevelsParameters.h"
 #include "Battle/LobbyPlanet.h"
+#include "Battle/LevelController.h"
 #include "Battle/AnimationEventsInterceptor.h"
 #include "Battle/AnimatorIK.h"
 #include "Battle/Enemy.h"
@@ -38,6 +39,7 @@ void RegisterBattleTypes() {
     engine::RegisterAudioTypes();
     engine::ComponentRegistry::Register<Audio::AudioManager>();
     engine::ComponentRegistry::Register<Levels::LobbyPlanet>();
+    engine::ComponentRegistry::Register<Levels::LevelController>();
     engine::ComponentRegistry::Register<Enemies::Enemy>();
     engine::ComponentRegistry::Register<Enemies::EnemySpawnController>();
     engine::AssetRegistry::Register<Enemies::EnemyConfig>();
@@ -67,6 +69,7 @@ void RegisterBattleTypes() {
 void ResetBattleState() {
     Enemies::ResetEnemySpawnControllerState();
     Turrets::ResetTurretsState();
+    Levels::ResetLevelControllerState();
     Cards::ResetCardsState();
 }
 

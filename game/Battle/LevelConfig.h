@@ -2,6 +2,7 @@
 // LevelConfig: the designer data of one stage (a data asset, e.g. "Levels/Level1"): its title on
 // the lobby's battle page, the scene loaded to play it, the model the lobby shows for it and its
 // wave actions in order. Read-only while the game runs.
+#include "Battle/EnemySpawnInfo.h"
 #include "Foundation/SceneReference.h"
 
 #include "engine/assets/Asset.h"
@@ -13,19 +14,13 @@
 
 namespace Corvane::Levels {
 
-// Stands in for one wave action until the wave scheduler's record exists: it reads no fields, so
-// the stage lists stay empty lists of it.
-struct SpawnActionPlaceholder {
-    void Bind(engine::FieldBinder&) {}
-};
-
 class LevelConfig : public engine::Asset {
     ENGINE_TYPE_NAME(LevelConfig)
 public:
     const std::string& Title() const { return title; }
     const SceneReference& Scene() const { return scene; }
     const std::shared_ptr<engine::Template>& PlanetTemplate() const { return planetTemplate; }
-    const std::vector<SpawnActionPlaceholder>& Actions() const { return actions; }
+    const std::vector<Enemies::EnemySpawnInfo>& Actions() const { return actions; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -33,7 +28,7 @@ private:
     std::string title;
     SceneReference scene;
     std::shared_ptr<engine::Template> planetTemplate;
-    std::vector<SpawnActionPlaceholder> actions;
+    std::vector<Enemies::EnemySpawnInfo> actions;
 };
 
 }  // namespace Corvane::Levels

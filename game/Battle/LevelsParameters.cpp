@@ -1,12 +1,31 @@
 #include "Battle/LevelsParameters.h"
 
+#include "Foundation/GameController.h"
+#include "Foundation/Global.h"
+
 #include "engine/assets/FieldBinder.h"
 
+#include <algorithm>
+
 namespace Corvane::Levels {
+
+LevelInfo LevelsParameters::GetDifficulty() const {
+    const GameController* controller = Global::GameController();
+    return GetDifficulty(controller ? controller->SelectedLevelNumber() : 1);
+}
+
+// Stage numbers below 1 read the first row rather than a negative index.
+LevelInfo LevelsParameters::GetDifficulty(int levelNumber) const {
+    if (difficulty.empty()) return {};
+    const int last = static_cast<int>(difficulty.size()) - 1;
+    return difficulty[static_cast<size_t>(std::clamp(levelNumber - 1, 0, last))];
+}
 
 void LevelsParameters::BindFields(engine::FieldBinder& b) {
     ParametersAsset::BindFields(b);
     engine::Bind(b, "levels", levels);
+    engine::Bind(b, "difficulty", difficulty);
+    engine::Bind(b, "definedRewards", definedRewards);
 }
 
 }  // namespace Corvane::Levels

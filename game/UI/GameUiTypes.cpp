@@ -46,6 +46,9 @@
 #include "UI/InputController.h"
 #include "UI/SpeedButton.h"
 #include "UI/StageHealthBarHUD.h"
+#include "UI/RewardContentUI.h"
+#include "UI/Screens/LevelCompletedScreenUI.h"
+#include "UI/Screens/PausePopupUI.h"
 
 #include "UI/CardContentUI.h"
 #include "UI/CollectedCardContentUI.h"
@@ -100,6 +103,12 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<UI::SpeedButton>();
     ComponentRegistry::Register<UI::HealthBarHUD>();
     ComponentRegistry::Register<UI::StageHealthBarHUD>();
+    ComponentRegistry::Register<UI::Screens::PausePopupUI>();
+    ComponentRegistry::Register<UI::Screens::LevelCompletedScreenUI>();
+    ComponentRegistry::Register<Rewards::CurrencyRewardContentUI>();
+    ComponentRegistry::Register<Rewards::InventoryBlueprintRewardContentUI>();
+    ComponentRegistry::Register<Rewards::InventoryItemRewardContentUI>();
+    ComponentRegistry::Register<Rewards::TurretBlueprintRewardContentUI>();
     ComponentRegistry::Register<UI::FloatingText>();
     ComponentRegistry::Register<UI::DamageScreen>();
     ComponentRegistry::Register<Cards::CardContentUI>();

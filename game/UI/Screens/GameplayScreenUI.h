@@ -1,15 +1,24 @@
 #pragma once
-// GameplayScreenUI: the screen over a running stage. For now a plain full-screen panel titled with
-// the stage number whose "Menu" button returns to the main menu; temporary until the in-stage
-// screens (HUD, pause popup) are built.
+// GameplayScreenUI: the screen over a running stage: the stage label, the play timer (game time
+// since the screen's creation), the hero's health bar and number, the experience bar and level,
+// the boss bar, the pause button and, as children, the speed button and the input area. Listens to
+// the hero's experience and health events while enabled; the timer advances each frame by the
+// scaled frame time, so it stands still while the game is paused.
 #include "UI/ButtonUI.h"
 #include "UI/ScreenUI.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 
+#include <string>
+
 namespace engine {
+class Slider;
 class Text;
+}  // namespace engine
+
+namespace Corvane::UI {
+class StageHealthBarHUD;
 }
 
 namespace Corvane::UI::Screens {
@@ -17,18 +26,37 @@ namespace Corvane::UI::Screens {
 class GameplayScreenUI : public ScreenUI {
     ENGINE_TYPE_NAME(GameplayScreenUI)
 public:
+    // Minutes and seconds of n whole seconds, two digits at least each ("01:05", "100:00").
+    static std::string ToTimerString(int seconds);
+
+    UI::StageHealthBarHUD* StageHealthBarHUD() const { return stageHealthBarHUD.Get(); }
+    float Timer() const { return timer; }
+
     void BindFields(engine::FieldBinder& b) override;
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnDestroyed() override;
+    void OnUpdate() override;
 
 private:
-    // Temporary stand-in for the pause popup's exit.
-    void OnMenuClicked();
+    void OnHeroExperienceChanged(int experience, int experienceNeeded, int level);
+    void UpdateHeroHealth();
+    void OnPauseButtonClicked();
 
-    engine::Ref<engine::Text> title;
-    engine::Ref<ButtonUI> menuButton;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Text> levelText;
+    std::string levelTextFormat = "{0}";
+    engine::Ref<ButtonUI> pauseButton;
+    engine::Ref<engine::Slider> hpBar;
+    engine::Ref<engine::Text> hpText;
+    engine::Ref<engine::Text> timerText;
+    engine::Ref<UI::StageHealthBarHUD> stageHealthBarHUD;
+    engine::Ref<engine::Text> stageText;
+    float timer = 0.f;
 };
 
 }  // namespace Corvane::UI::Screens

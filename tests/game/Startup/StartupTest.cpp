@@ -7,6 +7,7 @@
 #include "Foundation/EventBus.h"
 #include "Foundation/GameController.h"
 #include "UI/Screens/GameplayScreenUI.h"
+#include "UI/Screens/LevelCompletedScreenUI.h"
 #include "UI/Screens/LobbyScreenUI.h"
 
 #include "support/UiDriver.h"
@@ -83,7 +84,7 @@ TEST_F(StartupTest, NewPlayerGoesFromStartUpStraightIntoStage1) {
     Frames(30);
     auto* gameplay = Global::UIController()->GetScreen<GameplayScreenUI>();
     ASSERT_TRUE(gameplay && gameplay->IsShown());
-    auto* title = gameplay->GetGameObject()->GetTransform()->Find("Panel/Title")->GetGameObject()->GetComponent<engine::Text>();
+    auto* title = gameplay->GetGameObject()->GetTransform()->Find("Panel/Stage")->GetGameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(title->GetText(), "Stage 1");
 }
 
@@ -102,8 +103,8 @@ TEST_F(StartupTest, PlayerWithThreeCompletedStagesLandsInTheLobbyWithMenuMusic) 
     EXPECT_EQ(engine::SceneManager::GetSceneByPath("Scenes/Stage1"), nullptr);
 }
 
-// From the lobby, the battle page's Fight button plays the selected stage; the gameplay screen's Menu button
-// comes back, with exactly two scenes loaded after each move.
+// From the lobby, the battle page's Fight button plays the selected stage; the pause popup's exit and
+// the result screen's continue come back, with exactly two scenes loaded after each move.
 TEST_F(StartupTest, FightAndMenuButtonsMoveBetweenLobbyAndStage) {
     StoreProgress(R"({"completedLevels": 3, "isFirstLevelCompleted": true})");
     engine::LogCapture log;  // the shipped scenes and screens load without a content problem
@@ -118,7 +119,12 @@ TEST_F(StartupTest, FightAndMenuButtonsMoveBetweenLobbyAndStage) {
     EXPECT_EQ(Global::UIController()->GetScreen<LobbyScreenUI>(), nullptr);
     ASSERT_NE(Global::UIController()->GetScreen<GameplayScreenUI>(), nullptr);
 
-    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Menu");
+    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    Frames(20);
+    engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Exit");
+    Frames(60);  // the popup hides, the stage ends as left and the result screen shows
+    ASSERT_NE(Global::UIController()->GetScreen<UI::Screens::LevelCompletedScreenUI>(), nullptr);
+    engine::testing::UiDriver::Tap("Screens/LevelCompletedScreenUI/Panel/Continue");
     ASSERT_TRUE(RunUntil(Settled));
     Frames(20);
     EXPECT_EQ(ActiveScenePath(), "Scenes/MainMenu");

@@ -1,0 +1,7 @@
+#include "Battle/DefinedRewards.h"
+
+namespace Corvane::Levels {
+
+void DefinedRewards::Bind(engine::FieldBinder& b) { engine::Bind(b, "rewards", Rewards); }
+
+}  // namespace Corvane::Levels
