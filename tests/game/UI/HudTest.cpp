@@ -253,11 +253,14 @@ TEST_F(FloatingTextTest, NumbersAreTruncatedAtLeastOneRedOnlyForTheHeroAndLiveHa
     }
 }
 
-TEST_F(FloatingTextTest, TheShippedTemplatesLoadAndAHealthBarSitsOverItsTarget) {
+TEST_F(HudTest, TheShippedNumberAndBarTemplatesLoadAndABarSitsOverItsTarget) {
     engine::LogCapture log;
     engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
     engine::Resources::LoadFromText("Parameters/GeneralParameters", R"({"type": "GeneralParameters",
         "floatingTextTemplate": "Templates/UI/FloatingText", "healthBarHUDTemplate": "Templates/UI/HealthBarHUD"})");
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    cam->AddComponent<engine::Camera>()->SetTag("MainCamera");
+    cam->GetTransform()->SetPosition({0, 5, -10});
     FloatingText* number = FloatingTextCreator::Create(12.5f, {0, 0, 0});
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->ValueText()->GetText(), "12");
