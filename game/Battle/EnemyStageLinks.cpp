@@ -1,6 +1,8 @@
 #include "Battle/EnemyStageLinks.h"
 
+#include "Battle/BattleGlobal.h"
 #include "Battle/HeroController.h"
+#include "Battle/LevelsParameters.h"
 #include "Foundation/Global.h"
 #include "Foundation/GeneralParameters.h"
 #include "UI/FloatingTextCreator.h"
@@ -16,7 +18,12 @@
 
 namespace Corvane::Enemies {
 
-StageDifficulty CurrentDifficulty() { return {}; }
+StageDifficulty CurrentDifficulty() {
+    const auto* levels = Global::LevelsParameters();
+    if (!levels) return {};
+    const Levels::LevelInfo row = levels->GetDifficulty();
+    return {row.HealthMultiplier(), row.DamageMultiplier()};
+}
 
 glm::vec3 HeroPosition() {
     auto* hero = Heroes::HeroController::Current();

@@ -94,6 +94,17 @@ TEST_F(EnemiesTest, HealthMultiplierReachesOnlyLaterSpawnsAndBossesSpawnAtTheSch
     (void)spawner;
 }
 
+TEST_F(EnemiesTest, StageDifficultyScalesHealthAndDamage) {
+    Asset("Parameters/LevelsParameters", R"({"type": "LevelsParameters", "levels": [],
+        "difficulty": [{"healthMultiplier": 2, "damageMultiplier": 3}, {"healthMultiplier": 5, "damageMultiplier": 5}]})");
+    auto* spawner = MakeSpawner(0.f, 20.f, {Multiplier(1.5f)});
+    Frames(1);
+    Enemy* boss = spawner->Spawn(*Config("Brute"));  // stage 1 without a game controller: the first row
+    EXPECT_FLOAT_EQ(boss->MaxHealth(), 400.f * 2.f * 1.5f);
+    EXPECT_FLOAT_EQ(boss->Health(), boss->MaxHealth());
+    EXPECT_FLOAT_EQ(boss->Damage(), 30.f);
+}
+
 TEST_F(EnemiesTest, NormalEnemiesSpreadOverTheSpawnLineWithARandomSize) {
     auto* spawner = MakeSpawner(1.f, 20.f);
     float minX = 1e9f, maxX = -1e9f;
