@@ -1,8 +1,23 @@
 #include "Battle/Bullet.h"
 
+#include "Battle/Enemy.h"
+#include "Battle/BlastEffect.h"
+#include "Battle/LiveEnemies.h"
+#include "UI/FloatingTextCreator.h"
+
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/TrailRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace Corvane::Bullets {
 
@@ -20,10 +35,60 @@ void Bullet::Launch(glm::vec3 direction) {
         body->AddForce(direction * speed, engine::ForceMode::VelocityChange);
 }
 
-void Bullet::OnCreated() {}
-void Bullet::OnStarted() {}
-void Bullet::OnPhysicsStep() {}
-void Bullet::OnEnemyHit(Enemies::Enemy&, glm::vec3) {}
-void Bullet::TryExplode(glm::vec3, const Enemies::Enemy*) {}
+void Bullet::OnCreated() {
+    engine::Destroy(GetGameObject(), Lifetime);
+    lastPosition = GetTransform()->Position();
+}
+
+void Bullet::OnStarted() {
+    if (!isSubbulet_) return;
+    GetTransform()->SetLocalScale(GetTransform()->LocalScale() * 0.5f);
+    if (engine::TrailRenderer* t = trail.Get()) t->Settings().time *= 0.5f;
+}
+
+void Bullet::OnPhysicsStep() {
+    if (isDestroyed) return;
+    const glm::vec3 position = GetTransform()->Position();
+    const glm::vec3 moved = position - lastPosition;
+    const float d = glm::length(moved);
+    engine::RaycastHit hit;
+    if (d > 0.f && engine::Physics::SphereCast(lastPosition, SweepRadius, moved / d, d,
+                                               engine::Layers::kDefaultRaycastLayers, hit)) {
+        engine::Collider* collider = hit.collider.Get();
+        Enemies::Enemy* enemy = collider ? collider->GetGameObject()->GetComponent<Enemies::Enemy>() : nullptr;
+        const bool hitBefore = enemy && std::any_of(hitEnemies.begin(), hitEnemies.end(),
+                                                    [enemy](const auto& r) { return r.Get() == enemy; });
+        if (enemy && !enemy->IsDead() && !hitBefore) OnEnemyHit(*enemy, hit.point);
+    }
+    lastPosition = position;
+}
+
+void Bullet::OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point) {
+    if (engine::GameObject* effect = engine::Instantiate(destroyVFX.get(), point, glm::quat(1.f, 0.f, 0.f, 0.f)))
+        effect->SetActive(true);
+    // The enemy may die inside DealDamage; its object stays until the end of the frame.
+    const engine::Ref<Enemies::Enemy> hitEnemy(&enemy);
+    hitEnemies.push_back(hitEnemy);
+    enemy.DealDamage(TotalDamage());
+    UI::FloatingTextCreator::Create(TotalDamage(), point);
+    TryExplode(point, hitEnemy.Get());
+    if (--penetrations_ <= 0) {
+        engine::Destroy(GetGameObject());
+        isDestroyed = true;
+    }
+}
+
+void Bullet::TryExplode(glm::vec3 point, const Enemies::Enemy* excluded) {
+    if (!isExplosionEnabled_ || isSubbulet_) return;
+    if (engine::Random::Global().Value() > explosionChance_) return;
+    SpawnBlastEffect(explosionVFX.get(), point, explosionRadius_);
+    for (Enemies::Enemy* enemy : LiveEnemiesWithin(point, explosionRadius_)) {
+        if (enemy == excluded) continue;
+        const glm::vec3 at = enemy->GetTransform()->Position();
+        enemy->DealDamage(TotalDamage());
+        UI::FloatingTextCreator::Create(TotalDamage(), at);
+    }
+    explosionSound.Play();
+}
 
 }  // namespace Corvane::Bullets

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Rigidbody;
@@ -64,6 +65,9 @@ private:
     Audio::AudioID explosionSound;
     bool isDestroyed = false;
     glm::vec3 lastPosition{0.f};
+    // Enemies this bullet has hit: a sweep that starts inside one of them finds it again, and a
+    // penetrating bullet must pass through rather than hit it at every step.
+    std::vector<engine::Ref<Enemies::Enemy>> hitEnemies;
 
     float damage_ = 0.f;
     int penetrations_ = 0;

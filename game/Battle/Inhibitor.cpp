@@ -1,5 +1,9 @@
 #include "Battle/Inhibitor.h"
 
+#include "Battle/CardConfig.h"
+#include "Battle/Enemy.h"
+#include "Battle/SlowDownField.h"
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Transform.h"
@@ -19,10 +23,47 @@ void Inhibitor::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "shotVFX", shotVFX);
 }
 
-void Inhibitor::OnCreated() { Turret::OnCreated(); }
-void Inhibitor::OnUpdate() {}
-bool Inhibitor::TryApplyCard(const Cards::CardConfig&) { return false; }
-engine::Routine Inhibitor::FireRoutine(engine::Ref<Inhibitor>) { co_return; }
-void Inhibitor::Fire() {}
+void Inhibitor::StartRoutines() {
+    StartRoutine(FireRoutine(engine::Ref<Inhibitor>(this)));
+}
+
+void Inhibitor::OnUpdate() { AimAtNearestEnemy(rotationPivots, RotationSpeed); }
+
+bool Inhibitor::TryApplyCard(const Cards::CardConfig& card) {
+    switch (card.Type()) {
+        case Cards::ECardType::InhibitorSlowdownRange:
+            MultiplyFieldRange(card.FloatValue());
+            MultiplyDamage(card.FloatValue2());
+            return true;
+        case Cards::ECardType::InhibitorSlowdownDuration: MultiplyFieldDuration(card.FloatValue()); return true;
+        case Cards::ECardType::InhibitorDamage: MultiplyDamage(card.FloatValue()); return true;
+        default: return false;
+    }
+}
+
+engine::Routine Inhibitor::FireRoutine(engine::Ref<Inhibitor> self) {
+    co_await engine::WaitSeconds(fireRate * 0.5f);
+    while (self) {
+        self->Fire();
+        co_await engine::WaitSeconds(fireRate);
+    }
+}
+
+void Inhibitor::Fire() {
+    const Enemies::Enemy* target = GetNearestEnemy();
+    const engine::Transform* firePoint = FirePoint(firePivots);
+    if (!target || !firePoint) return;
+    const glm::vec3 p = firePoint->Position();
+    engine::GameObject* go = engine::Instantiate(slowDownFieldTemplate.get(), glm::vec3(p.x, ShotHeight, p.z),
+                                                 glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (Bullets::SlowDownField* field = go ? go->GetComponent<Bullets::SlowDownField>() : nullptr) {
+        field->SetTarget(target->GetTransform()->Position());
+        field->SetDamage(Damage());
+        field->SetRange(fieldRange);
+        field->SetDuration(fieldDuration);
+        field->SetMovementSpeedMultiplier(movementSpeedMultiplier);
+    }
+    PlayShot(shotSound, shotVFX);
+}
 
 }  // namespace Corvane::Turrets

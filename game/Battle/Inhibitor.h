@@ -25,7 +25,7 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 protected:
-    void OnCreated() override;
+    void StartRoutines() override;
     void OnUpdate() override;
     bool TryApplyCard(const Cards::CardConfig& card) override;
 

@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void StartRoutines() override;
     void OnUpdate() override;
     void OnDestroyed() override;
     bool TryApplyCard(const Cards::CardConfig& card) override;

@@ -27,12 +27,11 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 protected:
-    void OnCreated() override;
+    void StartRoutines() override;
     void OnUpdate() override;
     bool TryApplyCard(const Cards::CardConfig& card) override;
 
 private:
-    engine::Routine FireRoutine(engine::Ref<RocketLauncher> self);
     void Fire();
     void AddBullets(int amount) { bulletsAmount += amount; }
     void AddExplosionRange(float multiplier) { range *= multiplier; }

@@ -26,12 +26,11 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 protected:
-    void OnCreated() override;
+    void StartRoutines() override;
     void OnUpdate() override;
     bool TryApplyCard(const Cards::CardConfig& card) override;
 
 private:
-    engine::Routine FireRoutine(engine::Ref<ShootingTurret> self);
     void Fire();
     void AddBullets(int amount) { bulletsAmount += amount; }
     void AddBulletsPenetration(int amount) { bulletsPenetrations += amount; }

@@ -1,10 +1,29 @@
 #include "Battle/SlowDownField.h"
 
+#include "Battle/EEnemyType.h"
+#include "Battle/Enemy.h"
+#include "Battle/EnemyConfig.h"
+#include "Battle/LiveEnemies.h"
+#include "Foundation/Extensions.h"
+#include "Foundation/Objects.h"
+#include "UI/FloatingTextCreator.h"
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace Corvane::Bullets {
+
+namespace {
+constexpr float kAppearDuration = 0.25f;
+constexpr float kFieldAppearDuration = 0.5f;
+constexpr float kShrinkDuration = 0.25f;
+}  // namespace
 
 void SlowDownField::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "fireRate", fireRate);
@@ -13,11 +32,67 @@ void SlowDownField::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "fieldVFX", fieldVFX);
 }
 
-void SlowDownField::SetTarget(glm::vec3) {}
-void SlowDownField::OnCreated() {}
-void SlowDownField::OnUpdate() {}
-void SlowDownField::Plant() {}
-void SlowDownField::Destroy() {}
-engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField>) { co_return; }
+void SlowDownField::OnCreated() { Extensions::ScaleAppear(GetTransform(), kAppearDuration); }
+
+void SlowDownField::SetTarget(glm::vec3 position) {
+    engine::Transform* t = GetTransform();
+    const float duration = speed > 0.f ? glm::distance(position, t->Position()) / speed : 0.f;
+    const engine::Ref<SlowDownField> self(this);
+    engine::Tweens::Move(t, position, duration).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (SlowDownField* field = self.Get()) field->Plant();
+    });
+}
+
+void SlowDownField::Plant() {
+    if (engine::GameObject* fly = flyVFX.Get()) fly->SetActive(false);
+    const engine::Ref<SlowDownField> self(this);
+    Extensions::ScaleDisappear(
+        GetTransform(), kShrinkDuration, false,
+        [self] {
+            if (SlowDownField* field = self.Get()) field->Destroy();
+        },
+        duration_);
+    if (engine::Transform* area = fieldVFX.Get()) {
+        area->GetGameObject()->SetActive(true);
+        area->SetLocalScale(glm::vec3(range_));
+        Extensions::ScaleAppear(area, kFieldAppearDuration);
+    }
+    isPlanted = true;
+    StartRoutine(DealDamageRoutine(self));
+}
+
+void SlowDownField::OnUpdate() {
+    if (!isPlanted) return;
+    std::vector<Enemies::Enemy*> inside = LiveEnemiesWithin(GetTransform()->Position(), range_);
+    std::erase_if(inside, [](const Enemies::Enemy* enemy) {
+        return !enemy->Config() || enemy->Config()->Type() != Enemies::EEnemyType::Normal;
+    });
+    // Every registered enemy, dead ones too, so one that died inside is released as well.
+    const auto registry = Objects<Enemies::Enemy>::GetList();
+    for (const auto& ref : registry) {
+        Enemies::Enemy* enemy = ref.Get();
+        if (!enemy) continue;
+        const bool in = std::find(inside.begin(), inside.end(), enemy) != inside.end();
+        enemy->SetSlowDown(this, in, movementSpeedMultiplier_);
+    }
+}
+
+engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField> self) {
+    while (self) {
+        co_await engine::WaitSeconds(fireRate);
+        if (!self) co_return;
+        for (Enemies::Enemy* enemy : LiveEnemiesWithin(self->GetTransform()->Position(), self->range_)) {
+            enemy->DealDamage(self->damage_);
+            UI::FloatingTextCreator::Create(self->damage_, enemy->GetTransform()->Position());
+        }
+    }
+}
+
+void SlowDownField::Destroy() {
+    for (const auto& ref : Objects<Enemies::Enemy>::GetList())
+        if (Enemies::Enemy* enemy = ref.Get(); enemy && !enemy->IsDead())
+            enemy->SetSlowDown(this, false, movementSpeedMultiplier_);
+    engine::Destroy(GetGameObject());
+}
 
 }  // namespace Corvane::Bullets

@@ -19,6 +19,9 @@ namespace Corvane::Turrets {
 class Tesla : public Turret {
     ENGINE_TYPE_NAME(Tesla)
 public:
+    // Also hides a lightning still shown, whose routine ends here.
+    void Stop() override;
+
     bool CanFire() const { return canFire; }
     int Targets() const { return targets; }
     float Cooldown() const { return cooldown; }

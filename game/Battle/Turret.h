@@ -3,18 +3,23 @@
 // of its definition, then raised by the stage's cards) and its visible upgrade model: one of
 // `states` is shown, advancing one step per accepted card. While enabled it listens to the stage
 // end: a win stops its routines, a loss also blows it up (its destroyVFX stays in the scene).
+#include "Battle/AudioID.h"
 #include "Foundation/DataBankItemID.h"
 #include "Progression/TurretConfig.h"
 #include "Progression/TurretsBank.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+
+#include <functional>
 
 #include <memory>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 }
 
@@ -45,9 +50,16 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 protected:
+    // Height of the shooting turret's bullets, the inhibitor's fields and the laser's damage ray.
+    static constexpr float ShotHeight = 0.625f;
+
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
+
+    // Starts the kind's routines, once, when the new turret is first active (routines need an
+    // active component, which a turret is only just after its creation).
+    virtual void StartRoutines() {}
 
     // Changes the kind's own stats for a card of its kind; false for any other card.
     virtual bool TryApplyCard(const Cards::CardConfig& card) = 0;
@@ -62,10 +74,16 @@ protected:
     // The first pivot whose object is active in the scene (the pivot of the shown model), or none.
     static engine::Transform* FirePoint(const std::vector<engine::Ref<engine::Transform>>& firePivots);
     // Turns the pivots toward the front enemy by frame time x rotationSpeed; nothing when none lives.
+    // Forever: wait `period` seconds, then `fire` (volleys that go on whether or not anyone lives).
+    static engine::Routine FireEvery(float period, std::function<void()> fire);
+    // The shot's sound and every effect of the shot.
+    static void PlayShot(const Audio::AudioID& sound, const std::vector<engine::Ref<engine::ParticleSystem>>& effects);
     void AimAtNearestEnemy(const std::vector<engine::Ref<engine::Transform>>& rotationPivots,
                            float rotationSpeed) const;
 
 private:
+    void OnLevelCompletedEvent(int levelNumber);
+    void OnLevelFailedEvent(int levelNumber);
     void OnLevelCompleted();
     void OnLevelFailed();
     void OnLevelEnded(bool success);
@@ -75,6 +93,7 @@ private:
     engine::Ref<engine::GameObject> destroyVFX;
     float damage = 0.f;
     int state = 0;
+    bool routinesStarted_ = false;
 };
 
 }  // namespace Corvane::Turrets

@@ -1,0 +1,19 @@
+#pragma once
+// LiveEnemies: the targets of the turrets and projectiles: registered enemies whose object still
+// exists and that are not dead, in registry order. The lists are copies, so damage dealt while
+// walking one (deaths, new spawns) never changes it underway.
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace Corvane::Enemies {
+class Enemy;
+}
+
+namespace Corvane::Bullets {
+
+std::vector<Enemies::Enemy*> LiveEnemies();
+// Those whose position lies within `radius` of `point` (a distance equal to the radius counts).
+std::vector<Enemies::Enemy*> LiveEnemiesWithin(glm::vec3 point, float radius);
+
+}  // namespace Corvane::Bullets

@@ -1,0 +1,268 @@
+// The turret base and controller, and the five kinds: building in place order, cards by kind,
+// persistent damage, the stage end, and each kind's shots on the headless frame step.
+#include "TurretsFixture.h"
+
+#include "Battle/Bullet.h"
+#include "Battle/Inhibitor.h"
+#include "Battle/Laser.h"
+#include "Battle/Missle.h"
+#include "Battle/RocketLauncher.h"
+#include "Battle/ShootingTurret.h"
+#include "Battle/SlowDownField.h"
+#include "Battle/Tesla.h"
+#include "Battle/Turret.h"
+#include "Foundation/EventBus.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Corvane::Turrets::testing {
+namespace {
+
+using Cards::ECardType;
+
+template <class T>
+std::vector<T*> All() {
+    std::vector<T*> found;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->RootObjects())
+        for (T* c : root->GetComponentsInChildren<T>()) found.push_back(c);
+    return found;
+}
+
+TEST_F(TurretsTest, BuildCardsFillPlacesInOrderWithTheDamageOfThePersistentLevel) {
+    SetLevel(2);
+    TurretsController* controller = Controller(2);
+    ASSERT_TRUE(controller);
+    controller->ApplyCard(*Card(ECardType::BuildLaser));
+    EXPECT_FALSE(controller->IsFull());
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    EXPECT_TRUE(controller->IsFull());
+    ASSERT_EQ(controller->BuildedTurrets().size(), 2u);
+    Turret* first = controller->BuildedTurrets()[0].Get();
+    Turret* second = controller->BuildedTurrets()[1].Get();
+    EXPECT_NE(dynamic_cast<Laser*>(first), nullptr);
+    EXPECT_NE(dynamic_cast<ShootingTurret*>(second), nullptr);
+    EXPECT_EQ(first->GetTransform()->Parent()->GetGameObject()->Name(), "Place0");
+    EXPECT_EQ(second->GetTransform()->Parent()->GetGameObject()->Name(), "Place1");
+    EXPECT_FLOAT_EQ(first->Damage(), 30.f);
+    EXPECT_EQ(first->State(), 0);
+    // A build card reaching a full controller builds nothing and is logged.
+    engine::LogCapture log;
+    controller->ApplyCard(*Card(ECardType::BuildTesla));
+    EXPECT_EQ(controller->BuildedTurrets().size(), 2u);
+    EXPECT_EQ(log.CountContaining("no free place"), 1u);
+}
+
+TEST_F(TurretsTest, UpgradeCardsReachOnlyTheirKindAndAdvanceModelsUpToTheLast) {
+    SetLevel(0);
+    TurretsController* controller = Controller(3);
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    controller->ApplyCard(*Card(ECardType::BuildLaser));
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    const auto& built = controller->BuildedTurrets();
+    controller->ApplyCard(*Card(ECardType::ShootingTurretDamage, 0, 2.f));
+    for (int i : {0, 2}) {
+        EXPECT_FLOAT_EQ(built[i]->Damage(), 20.f);
+        EXPECT_EQ(built[i]->State(), 1);
+        EXPECT_FALSE(built[i]->GetTransform()->Find("Model0")->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(built[i]->GetTransform()->Find("Model1")->GetGameObject()->ActiveSelf());
+    }
+    EXPECT_FLOAT_EQ(built[1]->Damage(), 10.f);
+    EXPECT_EQ(built[1]->State(), 0);
+    // At the last model a card still changes the stats.
+    controller->ApplyCard(*Card(ECardType::ShootingTurretAddBullet, 2, 1.5f));
+    EXPECT_FLOAT_EQ(built[0]->Damage(), 30.f);
+    EXPECT_EQ(built[0]->State(), 1);
+    EXPECT_EQ(static_cast<ShootingTurret*>(built[0].Get())->BulletsAmount(), 3);
+}
+
+// Each kind's cards: which stat changes and by how much; every other card is refused.
+TEST_F(TurretsTest, EachKindTakesItsOwnCardsOnly) {
+    Controller(5, R"(,"fireRate":1,"range":4,"cooldown":2,"beamDuration":1,"interval":4,"fieldRange":2,"fieldDuration":3)");
+    TurretsController* controller = TurretsController::Current();
+    for (ECardType build : {ECardType::BuildShootingTurret, ECardType::BuildRocketLauncher, ECardType::BuildLaser,
+                            ECardType::BuildInhibitor, ECardType::BuildTesla})
+        controller->ApplyCard(*Card(build));
+    const auto& b = controller->BuildedTurrets();
+    auto* gun = static_cast<ShootingTurret*>(b[0].Get());
+    auto* rockets = static_cast<RocketLauncher*>(b[1].Get());
+    auto* laser = static_cast<Laser*>(b[2].Get());
+    auto* inhibitor = static_cast<Inhibitor*>(b[3].Get());
+    auto* tesla = static_cast<Tesla*>(b[4].Get());
+    controller->ApplyCard(*Card(ECardType::ShootingTurretPenetration, 2));
+    controller->ApplyCard(*Card(ECardType::RocketLauncherAddRocket, 1, 2.f));
+    controller->ApplyCard(*Card(ECardType::RocketLauncherRadius, 0, 1.5f));
+    controller->ApplyCard(*Card(ECardType::LaserReduceCooldown, 0, 2.f));
+    controller->ApplyCard(*Card(ECardType::LaserDuration, 0, 3.f));
+    controller->ApplyCard(*Card(ECardType::InhibitorSlowdownRange, 0, 1.2f, 0.8f));
+    controller->ApplyCard(*Card(ECardType::InhibitorSlowdownDuration, 0, 2.f));
+    controller->ApplyCard(*Card(ECardType::TeslaReduceCooldown, 0, 2.f));
+    controller->ApplyCard(*Card(ECardType::TeslaChains, 1, 3.f));
+    controller->ApplyCard(*Card(ECardType::HeroDamage, 0, 9.f));  // a hero card: nobody takes it
+    EXPECT_EQ(gun->BulletsPenetrations(), 3);
+    EXPECT_FLOAT_EQ(gun->Damage(), 10.f);
+    EXPECT_EQ(rockets->BulletsAmount(), 2);
+    EXPECT_FLOAT_EQ(rockets->Damage(), 20.f);
+    EXPECT_FLOAT_EQ(rockets->Range(), 6.f);
+    EXPECT_FLOAT_EQ(laser->Interval(), 2.f);
+    EXPECT_FLOAT_EQ(laser->BeamDuration(), 3.f);
+    EXPECT_FLOAT_EQ(inhibitor->FieldRange(), 2.4f);
+    EXPECT_FLOAT_EQ(inhibitor->Damage(), 8.f);
+    EXPECT_FLOAT_EQ(inhibitor->FieldDuration(), 6.f);
+    EXPECT_FLOAT_EQ(tesla->Cooldown(), 1.f);
+    EXPECT_EQ(tesla->Targets(), 3);
+    EXPECT_FLOAT_EQ(tesla->Damage(), 30.f);
+    for (const auto& t : b) EXPECT_EQ(t->State(), 1) << t->GetTypeName();
+}
+
+TEST_F(TurretsTest, LossBlowsTurretsUpAndWinOnlyStopsThem) {
+    TurretsController* controller = Controller(2, R"(,"fireRate":0.5,"bulletTemplate":"Templates/Bullet")");
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    engine::Ref<Turret> gun = controller->BuildedTurrets()[0];
+    Frames(31);
+    EXPECT_EQ(All<Bullets::Bullet>().size(), 2u);
+    EventBus::LevelCompleted().Raise(1);
+    Frames(150);  // the first volleys are gone after 2 s; stopped turrets fire no more
+    EXPECT_TRUE(gun);
+    EXPECT_TRUE(All<Bullets::Bullet>().empty());
+    EventBus::LevelFailed().Raise(1);
+    Frames(1);
+    EXPECT_FALSE(gun);
+    std::vector<engine::GameObject*> booms;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->RootObjects())
+        if (root->Name() == "Boom") booms.push_back(root);
+    ASSERT_EQ(booms.size(), 2u);
+    EXPECT_TRUE(booms[0]->ActiveSelf());
+    EXPECT_FLOAT_EQ(booms[0]->GetTransform()->Position().z, -3.f);
+}
+
+TEST_F(TurretsTest, ShootingTurretFiresACentredRowAtShotHeight) {
+    TurretsController* controller = Controller(1, R"(,"fireRate":0.5,"bulletTemplate":"Templates/Bullet")");
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    controller->ApplyCard(*Card(ECardType::ShootingTurretAddBullet, 2, 1.f));
+    Frames(29);
+    EXPECT_TRUE(All<Bullets::Bullet>().empty());
+    Frames(1);
+    std::vector<Bullets::Bullet*> row = All<Bullets::Bullet>();
+    ASSERT_EQ(row.size(), 3u);
+    std::vector<float> xs;
+    for (Bullets::Bullet* bullet : row) {
+        xs.push_back(bullet->GetTransform()->Position().x);
+        EXPECT_NEAR(bullet->GetTransform()->Position().y, 0.625f, 1e-4f);
+        EXPECT_FLOAT_EQ(bullet->Damage(), 10.f);
+        EXPECT_EQ(bullet->Penetrations(), 1);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], -0.1f, 1e-4f);
+    EXPECT_NEAR(xs[1], 0.f, 1e-4f);
+    EXPECT_NEAR(xs[2], 0.1f, 1e-4f);
+}
+
+TEST_F(TurretsTest, RocketPoolIsTheFrontTwoThirdsOrEveryoneWhenThatIsNone) {
+    struct Case {
+        std::vector<float> zs;
+        std::vector<float> pool;
+    };
+    for (const Case& c : {Case{{1.f}, {1.f}}, Case{{2.f, 0.f, 1.f}, {0.f}}, Case{{2.f, -1.f, 1.f, 0.f}, {-1.f, 0.f}}}) {
+        std::vector<Enemies::Enemy*> enemies;
+        for (float z : c.zs) enemies.push_back(Foe({0.f, 0.f, z}));
+        std::vector<float> pool;
+        for (Enemies::Enemy* e : RocketLauncher::TargetPool(enemies)) pool.push_back(e->GetTransform()->Position().z);
+        EXPECT_EQ(pool, c.pool) << c.zs.size() << " enemies";
+        for (Enemies::Enemy* e : enemies) engine::Destroy(e->GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TurretsTest, RocketSalvoAtOneEnemyFliesSeparatePaths) {
+    Asset("Templates/Missle", R"({"type":"Template","name":"Missle","components":[{"type":"Missle","speed":10}]})");
+    TurretsController* controller = Controller(1, R"(,"fireRate":0.5,"range":2,"missleTemplate":"Templates/Missle")");
+    controller->ApplyCard(*Card(ECardType::BuildRocketLauncher));
+    Frames(40);
+    EXPECT_TRUE(All<Bullets::Missle>().empty());  // nobody lives: no salvo
+    controller->ApplyCard(*Card(ECardType::RocketLauncherAddRocket, 2, 1.f));
+    Foe({0.f, 0.f, 2.f});
+    Frames(30);
+    std::vector<Bullets::Missle*> salvo = All<Bullets::Missle>();
+    ASSERT_EQ(salvo.size(), 3u);
+    Frames(2);
+    EXPECT_NE(salvo[0]->GetTransform()->Position(), salvo[1]->GetTransform()->Position());
+    EXPECT_FLOAT_EQ(salvo[2]->ExplosionRadius(), 2.f);
+}
+
+TEST_F(TurretsTest, InhibitorThrowsAtHalfItsRateFirstAndNeverWithoutEnemies) {
+    Asset("Templates/Field", R"({"type":"Template","name":"Field","components":[{"type":"SlowDownField","speed":100}]})");
+    TurretsController* controller =
+        Controller(1, R"(,"fireRate":1,"fieldRange":2,"fieldDuration":3,"slowDownFieldTemplate":"Templates/Field")");
+    controller->ApplyCard(*Card(ECardType::BuildInhibitor));
+    Frames(80);  // the first throw, at 0.5 s, found nobody
+    EXPECT_TRUE(All<Bullets::SlowDownField>().empty());
+    Foe({0.f, 0.f, 1.f});
+    Frames(20);  // the throw at 1.5 s
+    ASSERT_EQ(All<Bullets::SlowDownField>().size(), 1u);
+    EXPECT_FLOAT_EQ(All<Bullets::SlowDownField>()[0]->Range(), 2.f);
+    Frames(45);
+    EXPECT_EQ(All<Bullets::SlowDownField>().size(), 1u);
+    Frames(10);  // and the one at 2.5 s
+    EXPECT_EQ(All<Bullets::SlowDownField>().size(), 2u);
+}
+
+TEST_F(TurretsTest, TeslaChainsNearestLinksWithinRangeAndNeverTwice) {
+    std::vector<Enemies::Enemy*> line{Foe({3.f, 0.f, 0.f}), Foe({6.f, 0.f, 0.f}), Foe({9.f, 0.f, 0.f})};
+    auto chain = Tesla::BuildChain({0.f, 0.f, 0.f}, 2, 4.f, line);
+    EXPECT_EQ(chain, (std::vector<Enemies::Enemy*>{line[0], line[1]}));
+    EXPECT_TRUE(Tesla::BuildChain({0.f, 0.f, 0.f}, 2, 2.f, line).empty());
+    EXPECT_EQ(Tesla::BuildChain({0.f, 0.f, 0.f}, 5, 3.f, line).size(), 3u);  // a link of exactly 3
+    EXPECT_TRUE(Tesla::BuildChain({0.f, 0.f, 0.f}, 0, 10.f, line).empty());
+    // Two enemies side by side: the chain comes back to neither.
+    std::vector<Enemies::Enemy*> pair{line[0], Foe({3.5f, 0.f, 0.f})};
+    EXPECT_EQ(Tesla::BuildChain({0.f, 0.f, 0.f}, 4, 4.f, pair).size(), 2u);
+}
+
+TEST_F(TurretsTest, TeslaStrikesThenRests) {
+    TurretsController* controller = Controller(1, R"(,"range":10,"cooldown":1)");
+    controller->ApplyCard(*Card(ECardType::BuildTesla));
+    Enemies::Enemy* foe = Foe({0.f, 0.f, 1.f});
+    Frames(1);
+    auto* tesla = static_cast<Tesla*>(controller->BuildedTurrets()[0].Get());
+    EXPECT_FALSE(tesla->CanFire());
+    EXPECT_FLOAT_EQ(Taken(foe), 10.f);
+    Frames(59);
+    EXPECT_FLOAT_EQ(Taken(foe), 10.f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Taken(foe), 20.f);
+}
+
+TEST_F(TurretsTest, LaserBeamCyclesTicksOnlyWhileOnAndEndsAtStop) {
+    TurretsController* controller =
+        Controller(1, "", R"(,"beamDuration":0.4,"interval":1,"fireRate":0.3,"laser":"@Beam:LineRenderer")");
+    controller->ApplyCard(*Card(ECardType::BuildLaser));
+    auto* laser = static_cast<Laser*>(controller->BuildedTurrets()[0].Get());
+    Enemies::Enemy* foe = Foe({0.f, 0.f, 1.f});
+    Frames(55);
+    EXPECT_FALSE(laser->IsFiring());
+    EXPECT_FLOAT_EQ(Taken(foe), 0.f);  // the tick at 0.9 s came before the beam
+    Frames(10);
+    EXPECT_TRUE(laser->IsFiring());
+    Frames(30);  // the beam of 1 s to 1.4 s saw one tick, at 1.2 s
+    EXPECT_FALSE(laser->IsFiring());
+    EXPECT_FLOAT_EQ(Taken(foe), 10.f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(Taken(foe), 10.f);
+    Frames(30);  // the second beam, from 2.4 s
+    EXPECT_TRUE(laser->IsFiring());
+    EventBus::LevelCompleted().Raise(1);
+    EXPECT_FALSE(laser->IsFiring());
+    EXPECT_FALSE(laser->GetTransform()->Find("Beam")->GetGameObject()->GetComponent<engine::LineRenderer>()->Enabled());
+}
+
+}  // namespace
+}  // namespace Corvane::Turrets::testing
