@@ -7,6 +7,7 @@
 #include "Battle/Bullet.h"
 #include "Battle/CardConfig.h"
 #include "Battle/Enemy.h"
+#include "Battle/EnemySpawnController.h"
 #include "UI/InputController.h"
 #include "Battle/HeroController.h"
 #include "Battle/HeroGun.h"
@@ -317,6 +318,24 @@ TEST_F(HeroTest, TheShippedHeroLoadsCleanlyAndFiresFromItsGuns) {
     EXPECT_LT(Pos(first[0]).x, Pos(second[0]).x);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(HeroTest, EnemyDeathsGiveTheirBountyAndDefeatedWavesStopTheHero) {
+    engine::Resources::LoadFromText("Test/Walker", R"({"type": "EnemyConfig", "health": 1, "xpBounty": 12})");
+    engine::Resources::LoadFromText("Test/Enemy", R"({"type": "Template", "name": "Enemy",
+        "transform": {"position": [0, 0, 1]}, "components": [{"type": "Enemy", "config": "Test/Walker"}]})");
+    auto* enemy = engine::Instantiate(engine::Resources::Load<engine::Template>("Test/Enemy"))
+                      ->GetComponent<Enemies::Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    enemy->DealDamage(100.f);
+    EXPECT_EQ(hero->Level(), 2);  // 12 of the 10 needed
+    EXPECT_EQ(hero->XP(), 2);
+    // A stage without waves is won at once: the hero stops firing and moving.
+    engine::GameObject::Create("Spawner")->AddComponent<Enemies::EnemySpawnController>();
+    Frames(3);
+    EXPECT_FALSE(hero->IsActive());
+    Frames(60 * 4);
+    EXPECT_EQ(Bullets(), 0);
 }
 
 Cards::CardConfig Card(const char* json) {
