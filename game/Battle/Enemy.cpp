@@ -23,6 +23,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Corvane::Enemies {
 
@@ -110,6 +111,8 @@ void Enemy::OnUpdate() {
 
 void Enemy::DealDamage(float value) {
     if (isDead) return;
+    // A non-number would make the health one for ever, and the enemy unkillable.
+    if (!std::isfinite(value)) return;
     const float z = GetTransform()->Position().z;
     const auto* spawner = EnemySpawnController::Current();
     const float zs = spawner ? spawner->GetTransform()->Position().z : z;

@@ -13,6 +13,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace Corvane::Enemies {
 
 namespace {
@@ -77,8 +79,9 @@ Enemy* EnemySpawnController::Spawn(const EnemyConfig& config) {
 engine::Routine EnemySpawnController::WaveRoutine() {
     float interval = initialInterval;
     totalEnemies = 0;
+    // A negative amount spawns nothing; counted as such, it would end the stage early.
     for (const auto& action : actions)
-        if (action.Type == ActionType::Spawn) totalEnemies += action.Amount;
+        if (action.Type == ActionType::Spawn) totalEnemies += std::max(action.Amount, 0);
     for (size_t i = 0; i < actions.size(); ++i) {
         const EnemySpawnInfo& action = actions[i];
         switch (action.Type) {

@@ -19,6 +19,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 namespace Corvane::Enemies::testing {
 namespace {
 
@@ -75,10 +77,14 @@ TEST_F(EnemiesTest, AKindThatCannotSpawnDoesNotHoldTheStageOpen) {
     EnemySpawnInfo missing;
     missing.Type = ActionType::Spawn;
     missing.Amount = 2;
-    auto* spawner = MakeSpawner(0.f, 20.f, {missing});
+    // A negative amount must not cancel out the walker either.
+    auto* spawner = MakeSpawner(0.f, 20.f, {missing, Spawn("Walker", -1), Spawn("Walker", 1)});
     spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
-    Frames(3 * kSecond);
-    EXPECT_EQ(spawner->TotalEnemies(), 0);
+    Frames(2 * kSecond + kSecond / 2);  // the walker comes after the two failed spawns' waits
+    EXPECT_EQ(spawner->TotalEnemies(), 1);
+    EXPECT_EQ(defeated, 0);
+    Living().at(0)->DieOnFail();
+    Frames(kSecond);
     EXPECT_EQ(defeated, 1);
     EXPECT_TRUE(log.Contains("no enemy could be spawned"));
 }
@@ -136,6 +142,7 @@ TEST_F(EnemiesTest, DamageFallsOffAlongTheLane) {
         Enemy* e = spawner->Spawn(*Config("Brute"));
         e->GetTransform()->SetPosition({0.f, 0.f, c.z});
         auto* renderer = e->GetGameObject()->GetComponent<engine::MeshRenderer>();
+        e->DealDamage(std::nanf(""));  // ignored: the enemy stays killable
         e->DealDamage(40.f);
         EXPECT_NEAR(e->Health(), 400.f - c.taken, 1e-3f) << "z " << c.z;
         EXPECT_FLOAT_EQ(renderer->EmissionColor().r, 0.75f) << "the flash plays even for no damage, z " << c.z;
