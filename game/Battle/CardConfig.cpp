@@ -1,6 +1,7 @@
 #include "Battle/CardConfig.h"
 
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 
 namespace Corvane::Cards {
@@ -11,7 +12,12 @@ std::shared_ptr<Turrets::TurretConfig> CardConfig::Turret() const {
 
 void CardConfig::BindFields(engine::FieldBinder& b) {
     engine::Asset::BindFields(b);
-    engine::Bind(b, "type", type);
+    // "type" names the asset's own type in its file, so the card kind is stored as "cardType".
+    engine::Bind(b, "cardType", type);
+    const int kind = static_cast<int>(type);
+    if (b.IsReading() && (kind < 0 || kind > static_cast<int>(ECardType::TeslaDamage))) {
+        engine::Log::Warning("CardConfig: unknown card kind {}, the card changes nothing", kind);
+    }
     engine::Bind(b, "title", title);
     engine::Bind(b, "description", description);
     engine::Bind(b, "icon", icon);

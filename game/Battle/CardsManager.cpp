@@ -2,13 +2,16 @@
 
 #include "Battle/CardsParameters.h"
 #include "Battle/HeroController.h"
+#include "Battle/LevelController.h"
 #include "Battle/TurretsController.h"
 #include "Foundation/SavesManager.h"
 #include "Progression/TurretsBank.h"
 #include "Progression/TurretsManager.h"
 #include "UI/Screens/ChooseCardScreenUI.h"
+#include "UI/SpeedButton.h"
 #include "UI/UIController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 
@@ -79,20 +82,65 @@ std::vector<CardConfigPtr> CardsManager::GenerateCards() {
 }
 
 void CardsManager::OnHeroLevelIncreased() {
+    // Level-ups caused by the stage end offer nothing.
+    const Levels::LevelController* level = Levels::LevelController::Current();
+    if (!level || level->IsCompleted()) return;
     std::vector<CardConfigPtr> offer = GenerateCards();
     if (offer.size() < 3) return;
-    CardsParameters* parameters = CardsParameters::Instance();
     Saves::SavesManager& saves = Saves::SavesManager::Instance();
-    if (State().usedCards.empty() && saves.CompletedLevels() == 0) offer = parameters->InitialCards();
+    if (State().usedCards.empty() && saves.CompletedLevels() == 0) {
+        std::vector<CardConfigPtr> initial = InitialOffer();
+        if (!initial.empty()) offer = std::move(initial);
+    }
     engine::Time::SetTimeScale(0.f);
+    if (!saves.LastNewTurretUsed()) PutNewTurretIntoOffer(offer, saves.CompletedLevels() + 1);
     auto record = std::make_shared<UI::Screens::ChooseCardScreenUI::Parameters>();
     record->Cards = std::move(offer);
     record->CardSelected = [](const CardConfigPtr& card) { OnCardSelected(card); };
     if (UI::UIController* ui = UI::UIController::Instance()) ui->ShowScreen<UI::Screens::ChooseCardScreenUI>(record);
 }
 
+std::vector<CardConfigPtr> CardsManager::InitialOffer() {
+    std::vector<CardConfigPtr> initial;
+    for (const CardConfigPtr& card : CardsParameters::Instance()->InitialCards()) {
+        if (card) initial.push_back(card);
+    }
+    // An empty first offer would hold the battle at time scale 0 with nothing to pick.
+    if (initial.empty()) engine::Log::Warning("CardsParameters: no initial cards, the first offer is drawn");
+    return initial;
+}
+
+void CardsManager::PutNewTurretIntoOffer(std::vector<CardConfigPtr>& offer, int frontierStage) {
+    const Turrets::TurretsBank* bank = Turrets::TurretsBank::Instance();
+    if (!bank) return;
+    std::shared_ptr<Turrets::TurretConfig> newTurret;
+    for (const auto& definition : bank->Items()) {
+        if (definition && definition->UnlockLvl() == frontierStage) {
+            newTurret = definition;
+            break;
+        }
+    }
+    if (!newTurret) return;
+    const int id = newTurret->ID();
+    const bool offered =
+        std::any_of(offer.begin(), offer.end(), [id](const CardConfigPtr& c) { return c && c->TurretID() == id; });
+    if (!offered) {
+        const auto& pool = CardsParameters::Instance()->Cards();
+        auto build = std::find_if(pool.begin(), pool.end(),
+                                  [id](const CardConfigPtr& c) { return c && c->TurretID() == id && !c->Unlocker(); });
+        if (build == pool.end()) {
+            engine::Log::Warning("CardsParameters: no build card for the new turret {}", newTurret->Name());
+        } else if (offer.size() > 1) {
+            offer[1] = *build;
+        } else {
+            offer.push_back(*build);
+        }
+    }
+    Saves::SavesManager::Instance().SetLastNewTurretUsed(true);
+}
+
 void CardsManager::OnCardSelected(const CardConfigPtr& card) {
-    engine::Time::SetTimeScale(1.f);
+    engine::Time::SetTimeScale(UI::SpeedButton::CurrentTimeScale());
     if (!card) return;
     if (Heroes::HeroController* hero = State().hero.Get()) hero->ApplyCard(*card);
     State().usedCards.push_back(card);

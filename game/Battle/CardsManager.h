@@ -30,6 +30,11 @@ private:
     static std::vector<CardConfigPtr> GenerateCards();
     static bool CheckCardConditions(const CardConfig& card);
     static void OnCardSelected(const CardConfigPtr& card);
+    // The designer's first offer without its empty entries.
+    static std::vector<CardConfigPtr> InitialOffer();
+    // The build card of the turret kind the frontier stage unlocks goes into slot 1, unless the
+    // offer already concerns that kind; either way the new turret counts as offered (saved).
+    static void PutNewTurretIntoOffer(std::vector<CardConfigPtr>& offer, int frontierStage);
 };
 
 // Forgets the hero and the picks (test fixtures).

@@ -27,7 +27,11 @@ void ChooseCardScreenUI::Show(ScreenParametersPtr record) {
     for (size_t i = 0; i < cardContents.size(); ++i) {
         Cards::CardContentUI* w = cardContents[i].Get();
         if (!w) continue;
-        w->SetCard(parameters && i < parameters->Cards.size() ? parameters->Cards[i] : nullptr);
+        Cards::CardConfigPtr card = parameters && i < parameters->Cards.size() ? parameters->Cards[i] : nullptr;
+        // A widget left without a card (a short first offer) is not shown.
+        w->GetGameObject()->SetActive(card != nullptr);
+        if (!card) continue;
+        w->SetCard(card);
         w->Clicked.Add(this, [this, w] { OnCardClicked(w); });
     }
 }
