@@ -32,6 +32,8 @@ public:
 
     void Show(ScreenParametersPtr record) override;
     engine::RectTransform* RewardsGroup() const { return rewardsGroup.Get(); }
+    // The record of the show, or none before it.
+    const Parameters* Record() const { return parameters.get(); }
 
     void BindFields(engine::FieldBinder& b) override;
 

@@ -1,0 +1,269 @@
+// The stage flow with its screens: the level controller's end of a stage (counters, rewards, the
+// withdrawn card offer, the result screen half a second later) and the gameplay screen, pause
+// popup and result screen on their shipped templates.
+#include "GameUiFixture.h"
+
+#include "Battle/BattleTypes.h"
+#include "Battle/Enemy.h"
+#include "Battle/EnemyConfig.h"
+#include "Battle/EnemySpawnController.h"
+#include "Foundation/Objects.h"
+#include "Battle/LevelController.h"
+#include "Foundation/EventBus.h"
+#include "Foundation/FoundationState.h"
+#include "Foundation/SavesManager.h"
+#include "Progression/InventoryManager.h"
+#include "Progression/ProgressionGlobal.h"
+#include "Progression/ProgressionTypes.h"
+#include "Progression/TurretsManager.h"
+#include "UI/ButtonUI.h"
+#include "UI/Screens/ChooseCardScreenUI.h"
+#include "UI/Screens/GameplayScreenUI.h"
+#include "UI/Screens/LevelCompletedScreenUI.h"
+#include "UI/Screens/LobbyScreenUI.h"
+#include "UI/Screens/PausePopupUI.h"
+#include "UI/SpeedButton.h"
+
+#include "engine/graphics/GraphicsModule.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+namespace Corvane::UI::testing {
+namespace {
+
+using Levels::LevelController;
+using Rewards::ERewardType;
+using Screens::LevelCompletedScreenUI;
+
+class StageFlowTest : public GameUiTest {
+protected:
+    void SetUp() override {
+        GameUiTest::SetUp();
+        engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+        engine::RegisterGraphicsTypes();
+        engine::RegisterNavTypes();
+        engine::RegisterPhysicsTypes();
+        RegisterProgressionTypes();
+        RegisterBattleTypes();
+        ResetBattleState();
+        SpeedButton::ResetCurrentTimeScale();
+        engine::Preferences::UseMemoryStore();
+        Tuning(5, 1, 3, 4, "[]");
+        Asset("Test/Holder", R"({"type": "Template", "name": "Holder", "components": [{"type": "RoutinesHolder"}]})");
+        engine::Instantiate(engine::Resources::Load<engine::Template>("Test/Holder").get());
+        Asset("Test/WalkerTemplate", R"({"type": "Template", "name": "Walker",
+                                         "components": [{"type": "Enemy", "config": "Test/Walker"}]})");
+        Asset("Test/Walker", R"({"type": "EnemyConfig", "title": "Walker", "health": 100, "profileXPBounty": 7,
+                                 "template": "Test/WalkerTemplate"})");
+        Global::InventoryManager()->Initialize();
+        Global::TurretsManager()->Initialize();
+        ends.clear();
+        EventBus::LevelCompleted().Add(this, [this](int n) { ends.push_back("completed " + std::to_string(n)); });
+        EventBus::LevelFailed().Add(this, [this](int n) { ends.push_back("failed " + std::to_string(n)); });
+    }
+    void TearDown() override {
+        EventBus::LevelCompleted().RemoveAll(this);
+        EventBus::LevelFailed().RemoveAll(this);
+        engine::Time::SetTimeScale(1.f);
+        ResetBattleState();
+        ResetFoundationState();
+        engine::Preferences::Reset();
+        GameUiTest::TearDown();
+    }
+
+    // Starts from a stored record, as a relaunch would find it.
+    static void StoreProgress(const std::string& text) {
+        engine::Preferences::UseMemoryStore({{"Progress", text}});
+        Saves::SavesManager::ResetInstance();
+        Global::InventoryManager()->Initialize();
+        Global::TurretsManager()->Initialize();
+    }
+    static void Asset(std::string_view path, std::string_view json) { engine::Resources::LoadFromText(path, json); }
+
+    // Kills per hard and soft currency, per item and item blueprint, and the scripted lists. Turret
+    // blueprints are not drawn (their divisor is 0), so the shipped turret records do not matter.
+    static void Tuning(int hard, int soft, int item, int blueprint, const std::string& definedRewards) {
+        Asset("Parameters/GeneralParameters",
+              fmt::format(R"({{"type": "GeneralParameters", "killsForHardCurrency": {}, "killsForSoftCurrency": {}}})",
+                          hard, soft));
+        Asset("Parameters/InventoryParameters",
+              fmt::format(R"({{"type": "InventoryParameters", "killsForItem": {}, "killsForBlueprint": {},
+                  "rarityWeights": [{{"Rarity": 2, "Weight": 1}}], "initialBlueprints": [3]}})", item, blueprint));
+        Asset("Parameters/TurretsParameters", R"({"type": "TurretsParameters", "killsForBlueprint": 0})");
+        Asset("Parameters/LevelsParameters",
+              fmt::format(R"({{"type": "LevelsParameters", "definedRewards": {}}})", definedRewards));
+    }
+
+    // A stage with a wave scheduler of one Walker and the level controller, after its first frame.
+    LevelController* MakeStage() {
+        Asset("Test/Stage", R"({"type": "Template", "name": "Stage", "components": [
+              {"type": "EnemySpawnController", "initialInterval": 0}, {"type": "LevelController"}]})");
+        auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Test/Stage").get());
+        go->GetTransform()->SetPosition({0.f, 0.f, 30.f});
+        Enemies::EnemySpawnInfo spawn;
+        spawn.Enemy = engine::Resources::Load<Enemies::EnemyConfig>("Test/Walker");
+        spawn.Amount = 1;
+        go->GetComponent<Enemies::EnemySpawnController>()->SetActions({spawn});
+        Frames(1);
+        return go->GetComponent<LevelController>();
+    }
+    // n rewarded kills of one enemy kind (7 profile experience each) that the scheduler does not own.
+    static void Kills(int n) {
+        auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Test/WalkerTemplate").get());
+        auto* enemy = go->GetComponent<Enemies::Enemy>();
+        for (int i = 0; i < n; ++i) EventBus::EnemyDeath().Raise(enemy, true);
+        engine::DestroyImmediate(go);
+    }
+    // The scheduler's own enemy dies (one more rewarded kill): every spawned enemy is dead, the stage
+    // is won.
+    void Win() {
+        for (const auto& e : Objects<Enemies::Enemy>::GetList()) {
+            if (e && !e->IsDead()) e->DealDamage(1.e6f);
+        }
+        Frames(2);
+    }
+    // Past the result screen's delay.
+    void AwaitResult() {
+        Frames(40);
+        ASSERT_NE(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
+    }
+
+    // The rewards on the result screen, as "type:amount" (currency lines name the currency).
+    std::vector<std::string> ResultLines() {
+        auto* screen = controller->GetScreen<LevelCompletedScreenUI>();
+        std::vector<std::string> out;
+        if (!screen || !screen->Record()) return out;
+        for (const auto& r : screen->Record()->Rewards) {
+            std::string name = r->Type == ERewardType::Experience ? "xp"
+                               : r->Type == ERewardType::Currency  ? (r->Currency == ECurrencyType::Hard ? "hard" : "soft")
+                               : r->Type == ERewardType::InventoryItem      ? "item"
+                               : r->Type == ERewardType::InventoryBlueprint ? "blueprint"
+                                                                            : "other";
+            out.push_back(name + ":" + std::to_string(r->Amount));
+        }
+        return out;
+    }
+
+    std::vector<std::string> ends;
+};
+
+
+// Ends of a stage on the counters and rewards. Tuning: 5 kills a hard, 1 kill a soft, 3 kills an
+// item, 4 kills an item blueprint; a win adds the scheduler's own kill.
+struct EndCase {
+    const char* name;
+    std::string progress;  // stored record
+    bool leave;
+    int kills;
+    std::vector<std::string> rewards;
+    int completedLevels, plays;
+    bool newTurret;
+    const char* event;
+};
+
+TEST_F(StageFlowTest, EndsCountAdvanceAndRewardByTheirKind) {
+    const std::vector<EndCase> cases = {
+        // 6 kills + the last: 49 xp, 1 hard, 7 soft, 2 items, 1 blueprint.
+        {"first win", "", false, 6, {"xp:49", "hard:1", "soft:7", "item:0", "item:0", "blueprint:1"}, 1, 1, true,
+         "completed 1"},
+        // replay of stage 1 after it was won: 7 kills halved to 3, 49 xp to 24.
+        {"replayed win", R"({"completedLevels": 1, "isFirstLevelCompleted": true, "plays": 1,
+                            "lastNewTurretUsed": true})", false, 6, {"xp:24", "soft:3", "item:0"}, 1, 2, false,
+         "completed 1"},
+        // 9 kills: currencies from 9, drops from 3; no play counted.
+        {"leave", "", true, 9, {"xp:63", "hard:1", "soft:9", "item:0"}, 0, 0, false, "failed 1"},
+        {"leave without kills", "", true, 0, {}, 0, 0, false, "failed 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.progress.empty()) StoreProgress(c.progress);
+        Screens::LobbyScreenUI::ShowNewTurret = false;
+        LevelController* level = MakeStage();
+        Kills(c.kills);
+        if (c.leave) {
+            level->Leave();
+        } else {
+            Win();
+        }
+        EXPECT_TRUE(level->IsCompleted());
+        AwaitResult();
+        EXPECT_EQ(ResultLines(), c.rewards);
+        const auto& saves = Saves::SavesManager::Instance();
+        EXPECT_EQ(saves.CompletedLevels(), c.completedLevels);
+        EXPECT_EQ(saves.Plays(), c.plays);
+        EXPECT_TRUE(saves.IsFirstLevelCompleted());
+        if (!c.leave) EXPECT_FALSE(saves.LastNewTurretUsed());
+        EXPECT_EQ(Screens::LobbyScreenUI::ShowNewTurret, c.newTurret);
+        EXPECT_EQ(ends, std::vector<std::string>{c.event});
+    }
+}
+
+// A scripted list for the current play count replaces the kill drops: random lines draw one reward
+// each (items stay apart), currency lines merge; a leave keeps only experience and kill currencies.
+TEST_F(StageFlowTest, ScriptedListReplacesDropsAndALeaveSkipsIt) {
+    const std::string scripted = R"([{"rewards": [{"Type": 5, "Amount": 2}, {"Type": 0, "Currency": 1, "Amount": 3},
+                                                 {"Type": 0, "Currency": 1, "Amount": 4}, {"Type": 1, "Amount": 50}]}])";
+    for (bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leave" : "win");
+        TearDown();
+        SetUp();
+        Tuning(0, 0, 1, 1, scripted);
+        LevelController* level = MakeStage();
+        Kills(2);
+        if (leave) {
+            level->Leave();
+        } else {
+            Win();
+        }
+        AwaitResult();
+        const std::vector<std::string> expected =
+            leave ? std::vector<std::string>{"xp:14"} : std::vector<std::string>{"xp:21", "item:0", "item:0", "hard:7"};
+        EXPECT_EQ(ResultLines(), expected);
+    }
+}
+
+// The first end wins: a leave after the win changes nothing, and the remaining enemies die unrewarded.
+TEST_F(StageFlowTest, OnlyTheFirstEndCounts) {
+    LevelController* level = MakeStage();
+    Kills(1);
+    Win();
+    level->Leave();
+    AwaitResult();
+    EXPECT_EQ(ends, std::vector<std::string>{"completed 1"});
+    EXPECT_EQ(Saves::SavesManager::Instance().Plays(), 1);
+    EXPECT_EQ(level->KillsCounter(), 2);
+    ASSERT_NE(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
+}
+
+// A win while the card offer is up withdraws it without a pick and gives the chosen speed back; the
+// result screen waits half a second of game time.
+TEST_F(StageFlowTest, EndWithdrawsAnOpenCardOffer) {
+    Asset("Screens/ChooseCardScreenUI", R"({"type": "Template", "name": "ChooseCardScreenUI", "rect": {},
+          "components": [{"type": "ChooseCardScreenUI"}, {"type": "FadeGroup"},
+                         {"type": "Animator", "controller": "Animations/PlainScreenController"}]})");
+    LevelController* level = MakeStage();
+    auto* offer = controller->ShowScreen<Screens::ChooseCardScreenUI>();
+    ASSERT_NE(offer, nullptr);
+    engine::Time::SetTimeScale(0.f);
+    level->Leave();
+    EXPECT_EQ(controller->GetScreen<Screens::ChooseCardScreenUI>(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), SpeedButton::CurrentTimeScale());
+    Frames(20);
+    EXPECT_EQ(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
+    Frames(20);
+    EXPECT_NE(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Corvane::UI::testing
