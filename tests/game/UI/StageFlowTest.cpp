@@ -7,6 +7,7 @@
 #include "Battle/Enemy.h"
 #include "Battle/EnemyConfig.h"
 #include "Battle/EnemySpawnController.h"
+#include "Battle/HeroController.h"
 #include "Foundation/Objects.h"
 #include "Battle/LevelController.h"
 #include "Foundation/EventBus.h"
@@ -28,12 +29,17 @@
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Preferences.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -263,6 +269,107 @@ TEST_F(StageFlowTest, EndWithdrawsAnOpenCardOffer) {
     EXPECT_EQ(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
     Frames(20);
     EXPECT_NE(controller->GetScreen<LevelCompletedScreenUI>(), nullptr);
+}
+
+TEST_F(StageFlowTest, TimerShowsMinutesAndSecondsOfAtLeastTwoDigits) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "00:00"}, {65, "01:05"}, {3599, "59:59"}, {3600, "60:00"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Screens::GameplayScreenUI::ToTimerString(seconds), text);
+}
+
+// One shipped widget per reward in order, with its amount; a defeat shows its look and the rewards.
+TEST_F(StageFlowTest, ResultScreenListsTheGrantedRewardsInOrder) {
+    Asset("Parameters/GeneralParameters",
+          R"({"type": "GeneralParameters", "rewardsConfig": "Configs/RewardContentsConfig"})");
+    auto record = std::make_shared<LevelCompletedScreenUI::Parameters>();
+    record->Success = false;
+    for (auto [type, currency, amount] : {std::tuple{ERewardType::Experience, ECurrencyType::Soft, 120},
+                                          std::tuple{ERewardType::Currency, ECurrencyType::Hard, 2},
+                                          std::tuple{ERewardType::Currency, ECurrencyType::Soft, 15}}) {
+        auto r = std::make_shared<Rewards::Reward>();
+        r->Type = type;
+        r->Currency = currency;
+        r->Amount = amount;
+        record->Rewards.push_back(r);
+    }
+    engine::LogCapture log;
+    auto* screen = controller->ShowScreen<LevelCompletedScreenUI>(record);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->GetGameObject()->GetTransform()->Find("Panel/Win")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(screen->GetGameObject()->GetTransform()->Find("Panel/Defeat")->GetGameObject()->ActiveSelf());
+    std::vector<std::string> shown;
+    auto* group = screen->RewardsGroup();
+    for (size_t i = 0; i < group->ChildCount(); ++i) {
+        auto* widget = group->GetChild(i)->GetGameObject();
+        shown.push_back(widget->Name() + " " +
+                        widget->GetTransform()->Find("Value")->GetGameObject()->GetComponent<engine::Text>()->GetText());
+    }
+    const std::vector<std::string> expected = {"ExperienceReward 120", "HardReward 2", "SoftReward 15"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+}
+
+class GameplayScreenTest : public StageFlowTest {
+protected:
+    // The shipped gameplay screen over a stage with a hero of 13 health, after its show.
+    Screens::GameplayScreenUI* ShowScreen() {
+        Asset("Parameters/HeroParameters", R"({"type": "HeroParameters", "initialHealth": 13, "initialDamage": 1,
+                                              "fireRate": 100, "maxLevel": 3, "levelsXP": [1000, 2000]})");
+        engine::GameObject::Create("Hero")->AddComponent<Heroes::HeroController>();
+        level = MakeStage();
+        auto* screen = controller->ShowScreen<Screens::GameplayScreenUI>();
+        Frames(15);
+        return screen;
+    }
+    static std::string TextAt(const std::string& path) {
+        auto* rect = engine::testing::UiDriver::Find("Screens/" + path);
+        auto* text = rect ? rect->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    LevelController* level = nullptr;
+};
+
+// The label names the frontier stage; a living hero never shows 0 health.
+TEST_F(GameplayScreenTest, StageLabelAndHealthNumber) {
+    StoreProgress(R"({"completedLevels": 7, "isFirstLevelCompleted": true})");
+    ASSERT_NE(ShowScreen(), nullptr);
+    EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Stage"), "Stage 8");
+    EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Health/Value"), "13");
+    auto* hero = Heroes::HeroController::Current();
+    const std::vector<std::pair<float, std::string>> hits = {{0.1f, "12"}, {12.5f, "1"}, {1.f, "0"}};
+    for (const auto& [damage, shown] : hits) {
+        hero->DealDamage(damage);
+        EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Health/Value"), shown) << "after " << damage;
+    }
+    EXPECT_TRUE(hero->IsDead());
+}
+
+// Pause stops the game time and the timer; continue resumes as the hide starts. Exit keeps the time
+// stopped until the popup has hidden, then sets 1 and leaves the stage.
+TEST_F(GameplayScreenTest, PauseContinueAndExit) {
+    auto* screen = ShowScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
+    const float paused = screen->Timer();
+    Frames(30);
+    EXPECT_FLOAT_EQ(screen->Timer(), paused);
+    engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Continue");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), SpeedButton::CurrentTimeScale());
+    Frames(30);
+    EXPECT_GT(screen->Timer(), paused);
+    EXPECT_EQ(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
+
+    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    Frames(15);
+    engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Exit");
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
+    EXPECT_FALSE(level->IsCompleted());
+    Frames(15);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(level->IsCompleted());
+    EXPECT_EQ(ends, std::vector<std::string>{"failed 1"});
 }
 
 }  // namespace
