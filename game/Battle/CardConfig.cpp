@@ -12,8 +12,10 @@ std::shared_ptr<Turrets::TurretConfig> CardConfig::Turret() const {
 
 void CardConfig::BindFields(engine::FieldBinder& b) {
     engine::Asset::BindFields(b);
-    // "type" names the asset's own type in its file, so the card kind is stored as "cardType".
-    engine::Bind(b, "cardType", type);
+    // "type" names the asset's own type in its file, so the card kind is stored as "cardType"; a
+    // card read as a bare record (no asset file) may still give its kind as "type".
+    const bool bareRecord = b.IsReading() && Path().empty() && b.Has("type") && !b.Has("cardType");
+    engine::Bind(b, bareRecord ? "type" : "cardType", type);
     const int kind = static_cast<int>(type);
     if (b.IsReading() && (kind < 0 || kind > static_cast<int>(ECardType::TeslaDamage))) {
         engine::Log::Warning("CardConfig: unknown card kind {}, the card changes nothing", kind);

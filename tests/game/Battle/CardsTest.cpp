@@ -146,6 +146,7 @@ TEST_F(CardsTest, EligibilityFollowsThePicksOfTheStageAndTheFreePlaces) {
     const CardConfigPtr upgrade = Card("ShootingTurretDamage");  // needs the build card
     const CardConfigPtr rocket = Card("BuildRocketLauncher");    // unlocked at stage 3
     const CardConfigPtr laser = Card("BuildLaser");              // unlocked at stage 5
+    ASSERT_EQ(upgrade->Type(), ECardType::ShootingTurretDamage) << "the kind is read from cardType";
     EXPECT_TRUE(Probe::Eligible(sub));
     EXPECT_TRUE(Probe::Eligible(build));
     EXPECT_TRUE(Probe::Eligible(rocket));
