@@ -105,7 +105,7 @@ protected:
     // A card of a type with its values.
     static std::shared_ptr<Cards::CardConfig> Card(Cards::ECardType type, int i = 0, float f = 1.f, float f2 = 1.f) {
         auto card = std::make_shared<Cards::CardConfig>();
-        engine::FromJson(fmt::format(R"({{"type":{},"intValue":{},"floatValue":{},"floatValue2":{}}})",
+        engine::FromJson(fmt::format(R"({{"cardType":{},"intValue":{},"floatValue":{},"floatValue2":{}}})",
                                      static_cast<int>(type), i, f, f2),
                          *card);
         return card;

@@ -266,3 +266,40 @@ TEST_F(TurretsTest, LaserBeamCyclesTicksOnlyWhileOnAndEndsAtStop) {
 
 }  // namespace
 }  // namespace Corvane::Turrets::testing
+
+namespace Corvane::Turrets::testing {
+namespace {
+
+// The shipped turret and projectile templates: all five kinds build at their places, and the
+// shooting turret's bullets reach an enemy in front of it.
+TEST_F(TurretsTest, ShippedTurretsBuildAndTheGunHits) {
+    engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+    std::string places, children;
+    for (int i = 0; i < 5; ++i) {
+        places += fmt::format(R"({}"@Place{}:Transform")", i ? "," : "", i);
+        children += fmt::format(R"({}{{"name":"Place{}","transform":{{"position":[{},0,-3]}}}})", i ? "," : "", i, 3 * i);
+    }
+    Asset("Templates/ShippedController",
+          fmt::format(R"({{"type":"Template","name":"Turrets","components":[{{"type":"TurretsController","places":[{}],
+          "shootingTurretTemplate":"Templates/Turrets/ShootingTurret","rocketLauncherTemplate":"Templates/Turrets/RocketLauncher",
+          "laserTemplate":"Templates/Turrets/Laser","inhibitorTemplate":"Templates/Turrets/Inhibitor",
+          "teslaTemplate":"Templates/Turrets/Tesla"}}],"children":[{}]}})",
+                      places, children));
+    engine::LogCapture log;
+    engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/ShippedController"));
+    TurretsController* controller = TurretsController::Current();
+    ASSERT_TRUE(controller);
+    for (ECardType build : {ECardType::BuildShootingTurret, ECardType::BuildRocketLauncher, ECardType::BuildLaser,
+                            ECardType::BuildInhibitor, ECardType::BuildTesla})
+        controller->ApplyCard(*Card(build));
+    ASSERT_EQ(controller->BuildedTurrets().size(), 5u);
+    for (const auto& turret : controller->BuildedTurrets()) EXPECT_TRUE(turret) << "built";
+    EXPECT_FLOAT_EQ(controller->BuildedTurrets()[0]->Damage(), 10.f);
+    Enemies::Enemy* foe = Foe({0.f, 0.f, 1.5f});
+    Frames(120);
+    EXPECT_GT(Taken(foe), 0.f);
+    EXPECT_EQ(log.CountContaining("cannot start a routine"), 0u);
+}
+
+}  // namespace
+}  // namespace Corvane::Turrets::testing
