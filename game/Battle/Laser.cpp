@@ -6,6 +6,7 @@
 #include "UI/FloatingTextCreator.h"
 
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/physics/Collider.h"
@@ -64,6 +65,15 @@ void Laser::OnDestroyed() {
 void Laser::Stop() {
     Turret::Stop();
     if (isFiring) StopFiring();
+}
+
+// A divisor of 0 or less (bad card data) would stop the turret for good; it is refused.
+void Laser::ReduceCooldown(float divisor) {
+    if (divisor <= 0.f) {
+        engine::Log::Warning("Laser: a cooldown card with a divisor of {} is ignored", divisor);
+        return;
+    }
+    interval /= divisor;
 }
 
 bool Laser::TryApplyCard(const Cards::CardConfig& card) {

@@ -42,7 +42,7 @@ private:
     void StartFiring();
     void StopFiring();
     void DealDamage();
-    void ReduceCooldown(float divisor) { interval /= divisor; }
+    void ReduceCooldown(float divisor);
     void MultiplyDuration(float multiplier) { beamDuration *= multiplier; }
 
     float beamDuration = 1.f;

@@ -6,6 +6,7 @@
 #include "UI/FloatingTextCreator.h"
 
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -79,6 +80,15 @@ void Tesla::OnUpdate() {
 void Tesla::Stop() {
     Turret::Stop();
     if (LighteningScript* effect = lightning.Get()) effect->SetEnabled(false);
+}
+
+// A divisor of 0 or less (bad card data) would stop the turret for good; it is refused.
+void Tesla::ReduceCooldown(float divisor) {
+    if (divisor <= 0.f) {
+        engine::Log::Warning("Tesla: a cooldown card with a divisor of {} is ignored", divisor);
+        return;
+    }
+    cooldown /= divisor;
 }
 
 bool Tesla::TryApplyCard(const Cards::CardConfig& card) {

@@ -39,7 +39,7 @@ protected:
 private:
     engine::Routine ReleaseFire(engine::Ref<Tesla> self);
     engine::Routine Fire(engine::Ref<Tesla> self, std::vector<engine::Ref<engine::Transform>> chain);
-    void ReduceCooldown(float divisor) { cooldown /= divisor; }
+    void ReduceCooldown(float divisor);
     void AddTargets(int amount) { targets += amount; }
 
     float range = 4.f;

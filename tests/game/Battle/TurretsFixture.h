@@ -78,7 +78,8 @@ protected:
           "children":[{{"name":"Model0","children":[{{"name":"Pivot","transform":{{"position":[0,2,0]}}}}]}},
                       {{"name":"Model1","children":[{{"name":"Pivot","transform":{{"position":[0,2,0]}}}}]}},
                       {{"name":"Boom","active":false}},
-                      {{"name":"Beam","components":[{{"type":"LineRenderer"}}]}}]}})",
+                      {{"name":"Beam","components":[{{"type":"LineRenderer"}}]}},
+                      {{"name":"Lightning","components":[{{"type":"LineRenderer"}},{{"type":"LighteningScript"}}]}}]}})",
                                                kind, fields));
     }
     // A scene's controller with `count` places along x, every template made with `fields` per kind

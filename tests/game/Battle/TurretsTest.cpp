@@ -5,6 +5,7 @@
 #include "Battle/Bullet.h"
 #include "Battle/Inhibitor.h"
 #include "Battle/Laser.h"
+#include "Battle/LighteningScript.h"
 #include "Battle/Missle.h"
 #include "Battle/RocketLauncher.h"
 #include "Battle/ShootingTurret.h"
@@ -120,6 +121,13 @@ TEST_F(TurretsTest, EachKindTakesItsOwnCardsOnly) {
     EXPECT_EQ(tesla->Targets(), 3);
     EXPECT_FLOAT_EQ(tesla->Damage(), 30.f);
     for (const auto& t : b) EXPECT_EQ(t->State(), 1) << t->GetTypeName();
+    // A cooldown card dividing by 0 would stop the turret for good: it changes nothing.
+    engine::LogCapture log;
+    controller->ApplyCard(*Card(ECardType::LaserReduceCooldown, 0, 0.f));
+    controller->ApplyCard(*Card(ECardType::TeslaReduceCooldown, 0, -1.f));
+    EXPECT_FLOAT_EQ(laser->Interval(), 2.f);
+    EXPECT_FLOAT_EQ(tesla->Cooldown(), 1.f);
+    EXPECT_EQ(log.CountContaining("is ignored"), 2u);
 }
 
 TEST_F(TurretsTest, LossBlowsTurretsUpAndWinOnlyStopsThem) {
@@ -227,8 +235,8 @@ TEST_F(TurretsTest, TeslaChainsNearestLinksWithinRangeAndNeverTwice) {
     EXPECT_EQ(Tesla::BuildChain({0.f, 0.f, 0.f}, 4, 4.f, pair).size(), 2u);
 }
 
-TEST_F(TurretsTest, TeslaStrikesThenRests) {
-    TurretsController* controller = Controller(1, R"(,"range":10,"cooldown":1)");
+TEST_F(TurretsTest, TeslaStrikesThenRestsAndItsLightningEndsAtAStop) {
+    TurretsController* controller = Controller(1, R"(,"range":10,"cooldown":1,"lightning":"@Lightning:LighteningScript")");
     controller->ApplyCard(*Card(ECardType::BuildTesla));
     Enemies::Enemy* foe = Foe({0.f, 0.f, 1.f});
     Frames(1);
@@ -239,6 +247,10 @@ TEST_F(TurretsTest, TeslaStrikesThenRests) {
     EXPECT_FLOAT_EQ(Taken(foe), 10.f);
     Frames(3);
     EXPECT_FLOAT_EQ(Taken(foe), 20.f);
+    const auto* lightning = tesla->GetTransform()->Find("Lightning")->GetGameObject()->GetComponent<LighteningScript>();
+    EXPECT_TRUE(lightning->Enabled());
+    EventBus::LevelCompleted().Raise(1);
+    EXPECT_FALSE(lightning->Enabled());
 }
 
 TEST_F(TurretsTest, LaserBeamCyclesTicksOnlyWhileOnAndEndsAtStop) {
