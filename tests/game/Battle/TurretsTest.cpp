@@ -174,6 +174,20 @@ TEST_F(TurretsTest, ShootingTurretFiresACentredRowAtShotHeight) {
     EXPECT_NEAR(xs[2], 0.1f, 1e-4f);
 }
 
+// The front enemy is the one of smallest z, however far it stands; the pivots turn toward it.
+TEST_F(TurretsTest, TurretsAimAtTheFrontEnemyNotTheClosest) {
+    TurretsController* controller = Controller(1, R"(,"fireRate":100,"rotationPivots":["@Model0:Transform"])");
+    controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+    engine::Transform* pivot = controller->BuildedTurrets()[0]->GetTransform()->Find("Model0");
+    Frames(10);
+    EXPECT_NEAR(pivot->Forward().z, 1.f, 1e-5f);  // nobody lives: the pivot keeps its rotation
+    Foe({0.f, 0.f, 0.f});   // straight ahead, 3 away
+    Foe({9.f, 0.f, -0.5f}); // the front one, far to the side
+    Frames(120);
+    const glm::vec3 toFront = glm::normalize(glm::vec3(9.f, 0.f, 2.5f));
+    EXPECT_NEAR(glm::dot(pivot->Forward(), toFront), 1.f, 1e-3f);
+}
+
 TEST_F(TurretsTest, RocketPoolIsTheFrontTwoThirdsOrEveryoneWhenThatIsNone) {
     struct Case {
         std::vector<float> zs;
