@@ -12,6 +12,7 @@
 #include "Battle/LevelController.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
+#include "Foundation/GameController.h"
 #include "Foundation/SavesManager.h"
 #include "Progression/InventoryManager.h"
 #include "Progression/ProgressionGlobal.h"
@@ -30,6 +31,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Preferences.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -370,6 +373,63 @@ TEST_F(GameplayScreenTest, PauseContinueAndExit) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
     EXPECT_TRUE(level->IsCompleted());
     EXPECT_EQ(ends, std::vector<std::string>{"failed 1"});
+}
+
+// The shipped stage scene played on the fixed step from a fixed seed, with two walkers for its waves
+// and a hero that never levels up (so no card offer stops the time): a win, a loss and a leave.
+class WholeStageTest : public StageFlowTest {
+protected:
+    void Play() {
+        engine::Random::Global().Seed(11);
+        Asset("Parameters/HeroParameters", R"({"type": "HeroParameters", "initialHealth": 100, "initialDamage": 30,
+                                              "fireRate": 0.4, "maxLevel": 1, "levelsXP": []})");
+        Asset("Test/Level1", R"({"type": "LevelConfig", "title": "Stage 1", "scene": {"scenePath": "Scenes/Stage1"},
+              "actions": [{"Type": 0, "Enemy": "Configs/Enemies/Walker", "Amount": 2}]})");
+        Asset("Parameters/LevelsParameters", R"({"type": "LevelsParameters", "levels": ["Test/Level1"],
+              "difficulty": [{"healthMultiplier": 1, "damageMultiplier": 1}]})");
+        engine::GameObject::Create("Game")->AddComponent<GameController>()->SelectLevel(1);
+        ASSERT_NE(engine::SceneManager::LoadScene("Scenes/Stage1"), nullptr);
+        controller->ShowScreen<Screens::GameplayScreenUI>();
+        Frames(15);
+        ASSERT_NE(LevelController::Current(), nullptr);
+    }
+    bool RunUntilEnded(int frames) {
+        for (int i = 0; i < frames && !LevelController::Current()->IsCompleted(); ++i) Frames(1);
+        return LevelController::Current()->IsCompleted();
+    }
+};
+
+TEST_F(WholeStageTest, WinLossAndLeave) {
+    enum class End { Win, Loss, Leave };
+    struct Case {
+        End end;
+        const char* event;
+        int completedLevels, plays;
+        bool success;
+        int kills;  // rewarded: the hero shoots both walkers down in a win
+    };
+    for (const Case& c : {Case{End::Win, "completed 1", 1, 1, true, 2}, Case{End::Loss, "failed 1", 0, 1, false, 0},
+                          Case{End::Leave, "failed 1", 0, 0, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        TearDown();
+        SetUp();
+        Play();
+        if (c.end == End::Loss) Heroes::HeroController::Current()->DealDamage(1.e6f);
+        if (c.end == End::Leave) {
+            engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+            Frames(15);
+            engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Exit");
+        }
+        ASSERT_TRUE(RunUntilEnded(60 * 90));
+        EXPECT_EQ(LevelController::Current()->KillsCounter(), c.kills);
+        AwaitResult();
+        EXPECT_EQ(ends, std::vector<std::string>{c.event});
+        EXPECT_EQ(controller->GetScreen<LevelCompletedScreenUI>()->Record()->Success, c.success);
+        EXPECT_EQ(Saves::SavesManager::Instance().CompletedLevels(), c.completedLevels);
+        EXPECT_EQ(Saves::SavesManager::Instance().Plays(), c.plays);
+        for (const auto& e : Objects<Enemies::Enemy>::GetList()) EXPECT_TRUE(!e || e->IsDead());
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+    }
 }
 
 }  // namespace
