@@ -5,6 +5,7 @@
 #include "Foundation/FoundationState.h"
 #include "Foundation/GameController.h"
 #include "Foundation/GeneralParameters.h"
+#include "Progression/RewardContentsConfig.h"
 #include "Foundation/RenderScene.h"
 #include "Foundation/RenderSceneLoader.h"
 #include "Foundation/RoutinesHolder.h"
@@ -29,6 +30,8 @@ void RegisterFoundationTypes() {
     engine::ComponentRegistry::Register<RenderScene>();
     engine::ComponentRegistry::Register<RenderSceneLoader>();
     engine::AssetRegistry::Register<GeneralParameters>();
+    // GeneralParameters names the reward widget table, so it must load wherever the tuning does.
+    engine::AssetRegistry::Register<Rewards::RewardContentsConfig>();
     engine::FrameLoop::AddResetHook(&kResetKey, ResetFoundationState);
 }
 
