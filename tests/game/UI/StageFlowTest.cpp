@@ -10,6 +10,7 @@
 #include "Battle/HeroController.h"
 #include "Foundation/Objects.h"
 #include "Battle/LevelController.h"
+#include "Battle/LevelsParameters.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
 #include "Foundation/GameController.h"
@@ -100,6 +101,7 @@ protected:
 
     // Kills per hard and soft currency, per item and item blueprint, and the scripted lists. Turret
     // blueprints are not drawn (their divisor is 0), so the shipped turret records do not matter.
+    // The inventory divisors apply only when set before the managers initialize (in SetUp).
     static void Tuning(int hard, int soft, int item, int blueprint, const std::string& definedRewards) {
         Asset("Parameters/GeneralParameters",
               fmt::format(R"({{"type": "GeneralParameters", "killsForHardCurrency": {}, "killsForSoftCurrency": {}}})",
@@ -310,6 +312,39 @@ TEST_F(StageFlowTest, ResultScreenListsTheGrantedRewardsInOrder) {
     const std::vector<std::string> expected = {"ExperienceReward 120", "HardReward 2", "SoftReward 15"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+}
+
+// Difficulty rows by stage number: past the end the last row stays, below 1 the first; no rows at
+// all read as a neutral row.
+TEST_F(StageFlowTest, DifficultyRowOfAStageNumber) {
+    Asset("Test/Levels", R"({"type": "LevelsParameters", "difficulty": [
+          {"healthMultiplier": 1, "damageMultiplier": 1}, {"healthMultiplier": 2, "damageMultiplier": 3}]})");
+    Asset("Test/NoRows", R"({"type": "LevelsParameters"})");
+    const auto levels = engine::Resources::Load<Levels::LevelsParameters>("Test/Levels");
+    for (auto [stage, health, damage] : {std::tuple{1, 1.f, 1.f}, std::tuple{2, 2.f, 3.f}, std::tuple{9, 2.f, 3.f},
+                                         std::tuple{0, 1.f, 1.f}, std::tuple{-4, 1.f, 1.f}}) {
+        EXPECT_FLOAT_EQ(levels->GetDifficulty(stage).HealthMultiplier(), health) << stage;
+        EXPECT_FLOAT_EQ(levels->GetDifficulty(stage).DamageMultiplier(), damage) << stage;
+    }
+    EXPECT_FLOAT_EQ(engine::Resources::Load<Levels::LevelsParameters>("Test/NoRows")->GetDifficulty(3).HealthMultiplier(),
+                    1.f);
+}
+
+// An item draw from an empty item bank finds no definition: it is left out of the rewards with a
+// warning, and the other rewards are still granted and listed.
+TEST_F(StageFlowTest, ADrawWithoutADefinitionIsLeftOut) {
+    Asset("DataBanks/InventoryBank", R"({"type": "InventoryBank", "items": []})");
+    MakeStage();
+    Kills(2);
+    engine::LogCapture log;
+    Win();
+    AwaitResult();
+    const std::vector<std::string> expected = {"xp:21", "soft:3"};
+    EXPECT_EQ(ResultLines(), expected);
+    int leftOut = 0;
+    for (const auto& line : log.Lines()) leftOut += line.text.find("left out") != std::string::npos;
+    EXPECT_EQ(leftOut, 1);
+    EXPECT_EQ(Saves::SavesManager::Instance().CurrenciesData().GetAmount(ECurrencyType::Soft), 3);
 }
 
 class GameplayScreenTest : public StageFlowTest {
