@@ -382,20 +382,23 @@ TEST_F(GameplayScreenTest, StageLabelAndHealthNumber) {
     EXPECT_TRUE(hero->IsDead());
 }
 
-// Pause stops the game time and the timer; continue resumes as the hide starts. Exit keeps the time
-// stopped until the popup has hidden, then sets 1 and leaves the stage.
+// Pause stops the game time and the timer; continue resumes at the chosen speed 1.5 as the hide
+// starts. Exit keeps the time stopped until the popup has hidden, then sets 1 and leaves the stage.
 TEST_F(GameplayScreenTest, PauseContinueAndExit) {
+    StoreProgress(R"({"completedLevels": 4, "isFirstLevelCompleted": true})");  // the speed button works
     auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
+    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Speed");
+    ASSERT_FLOAT_EQ(SpeedButton::CurrentTimeScale(), 1.5f);
     engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
     const float paused = screen->Timer();
     Frames(30);
     EXPECT_FLOAT_EQ(screen->Timer(), paused);
     engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Continue");
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), SpeedButton::CurrentTimeScale());
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
     Frames(30);
-    EXPECT_GT(screen->Timer(), paused);
+    EXPECT_NEAR(screen->Timer() - paused, 0.75f, 0.03f);  // half a real second at speed 1.5
     EXPECT_EQ(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
 
     engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
