@@ -59,8 +59,9 @@ void ReleaseStageBar(UI::StageHealthBarHUD* bar) {
 engine::Ref<UI::HealthBarHUD> CreateFloatingBar(engine::Transform* pivot) {
     auto* parameters = Global::GeneralParameters();
     auto* ui = UI::UIController::Instance();
-    if (!parameters || !parameters->HealthBarHUDTemplate()) return {};
-    auto* object = engine::Instantiate(parameters->HealthBarHUDTemplate(), ui ? ui->HUDLayer() : nullptr);
+    // A bar lives on the HUD layer; with no HUD there is nothing to show it on.
+    if (!parameters || !parameters->HealthBarHUDTemplate() || !ui || !ui->HUDLayer()) return {};
+    auto* object = engine::Instantiate(parameters->HealthBarHUDTemplate(), ui->HUDLayer());
     auto* bar = object ? object->GetComponent<UI::HealthBarHUD>() : nullptr;
     if (!bar) {
         if (object) engine::Destroy(object);
