@@ -119,6 +119,23 @@ TEST_F(MergeScreenTest, FuseRaisesTheEquippedItemElseTheLastHoldersAndDeletesThe
     }
 }
 
+TEST_F(MergeScreenTest, ListCellsLieInsideTheListAndATapOnOneMovesItsItemIntoAHolder) {
+    auto a1 = Own(kBlaster, RarityType::Rare), a2 = Own(kBlaster, RarityType::Rare), b1 = Own(kRay, RarityType::Rare);
+    Open();
+    ASSERT_EQ(Cells().size(), 3u);
+    engine::UiSystem::UpdateLayout();
+    const engine::UiRect list = engine::testing::UiDriver::Find("Panel/Window/List")->ScreenRect();
+    for (const auto& cell : Cells()) {
+        const engine::UiRect r = cell->GetGameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= list.x && r.Right() <= list.Right() && r.y >= list.y && r.Bottom() <= list.Bottom())
+            << "cell at " << r.x << "," << r.y << " outside the list at " << list.x << "," << list.y;
+    }
+    const engine::UiRect first = Cells()[0]->GetGameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::testing::UiDriver::TapAt({first.x + first.width * 0.5f, first.y + first.height * 0.5f});
+    EXPECT_EQ(Held(), (std::vector<InventoryItemPtr>{a1, nullptr, nullptr}));
+    EXPECT_EQ(ItemsOf(Cells()), (std::vector{a2, b1}));
+}
+
 TEST_F(MergeScreenTest, FuseResultShowsTheStatBeforeAndAfterTheRise) {
     auto item = Own(kBlaster, RarityType::Normal);
     item->Level = 1;
