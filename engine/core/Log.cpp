@@ -1,14 +1,19 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/TerminalText.h"
+
 #include <cstdio>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace engine {
 namespace {
 
+// The terminal gets the rich-text tags of a message as colours, a file or pipe gets plain text.
 void StderrSink(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
-                 static_cast<int>(message.size()), message.data());
+    static const bool ansi = isatty(fileno(stderr)) != 0;
+    const std::string text = TerminalText(message, ansi);
+    std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(ToString(level).size()), ToString(level).data(), text.c_str());
 }
 
 struct LogState {
