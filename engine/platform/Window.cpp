@@ -103,6 +103,16 @@ SDL_GLContext TryContext(SDL_Window* window, int profile, int major, int minor) 
     return SDL_GL_CreateContext(window);
 }
 
+// The portrait phone shape that fits the display the window opens on; 450 x 975 without a display.
+glm::ivec2 PortraitSize() {
+    constexpr float kAspect = 9.f / 19.5f, kShare = 0.9f;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {450, 975};
+    float h = float(usable.h) * kShare;
+    h = std::min(h, float(usable.w) * kShare / kAspect);
+    return {std::max(1, int(h * kAspect)), std::max(1, int(h))};
+}
+
 SDL_Window* OpenWindow(const WindowOptions& o, int profile, int major, int minor) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
@@ -110,8 +120,8 @@ SDL_Window* OpenWindow(const WindowOptions& o, int profile, int major, int minor
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-    return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(o.width, 1),
-                            std::max(o.height, 1), flags);
+    const glm::ivec2 size = o.width > 0 && o.height > 0 ? glm::ivec2(o.width, o.height) : PortraitSize();
+    return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
 }  // namespace

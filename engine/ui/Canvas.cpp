@@ -17,31 +17,44 @@ bool Canvas::IsRootCanvas() const {
     return !rt || !rt->ParentRect();
 }
 
+UiRect Canvas::ScreenArea() const {
+    const float w = float(Screen::Width()), h = float(Screen::Height());
+    if (maxAspect_ <= 0.f || w <= h * maxAspect_) return UiRect{0.f, 0.f, w, h};
+    const float column = h * maxAspect_;
+    return UiRect{std::floor((w - column) * 0.5f), 0.f, column, h};
+}
+
 float Canvas::ScaleFactor() const {
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1.f;
-    const float w = std::log2(float(Screen::Width()) / referenceResolution_.x);
-    const float h = std::log2(float(Screen::Height()) / referenceResolution_.y);
+    const UiRect area = ScreenArea();
+    const float w = std::log2(area.width / referenceResolution_.x);
+    const float h = std::log2(area.height / referenceResolution_.y);
+    if (scaleMode_ == CanvasScaleMode::Expand) return std::exp2(std::min(w, h));
     const float match = std::clamp(matchWidthOrHeight_, 0.f, 1.f);
     return std::exp2(w + (h - w) * match);
 }
 
 glm::vec2 Canvas::CanvasSize() const {
-    return glm::vec2(float(Screen::Width()), float(Screen::Height())) / ScaleFactor();
+    const UiRect area = ScreenArea();
+    return glm::vec2(area.width, area.height) / ScaleFactor();
 }
 
 glm::mat4 Canvas::CanvasToScreenMatrix() const {
     const float s = ScaleFactor();
-    const glm::mat4 m = glm::translate(glm::mat4(1.f), glm::vec3(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.f));
-    return glm::scale(m, glm::vec3(s, s, 1.f));
+    const UiRect area = ScreenArea();
+    const glm::vec3 centre{area.x + area.width * 0.5f, Screen::Height() - (area.y + area.height * 0.5f), 0.f};
+    return glm::scale(glm::translate(glm::mat4(1.f), centre), glm::vec3(s, s, 1.f));
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 p) const {
-    return glm::vec2(p.x, float(Screen::Height()) - p.y) / ScaleFactor();
+    const UiRect area = ScreenArea();
+    return glm::vec2(p.x - area.x, area.Bottom() - p.y) / ScaleFactor();
 }
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 p) const {
     const glm::vec2 s = p * ScaleFactor();
-    return {s.x, float(Screen::Height()) - s.y};
+    const UiRect area = ScreenArea();
+    return {area.x + s.x, area.Bottom() - s.y};
 }
 
 void Canvas::OnActivated() { UiSystem::RegisterCanvas(this); }
@@ -53,6 +66,8 @@ void Canvas::BindFields(FieldBinder& b) {
     b.Value("additionalShaderChannels", additionalShaderChannels_);
     b.Value("referenceResolution", referenceResolution_);
     b.Value("matchWidthOrHeight", matchWidthOrHeight_);
+    Bind(b, "scaleMode", scaleMode_);
+    b.Value("maxAspect", maxAspect_);
 }
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 // A nested canvas with overrideSorting draws (and is hit) in its own place in the canvas order
 // given by sortingOrder; without it, it draws inline with its parent canvas.
 // Active canvases register themselves with the UI system while enabled.
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/Component.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 namespace engine {
+
+enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
 public:
@@ -28,6 +31,13 @@ public:
     void SetReferenceResolution(glm::vec2 v) { referenceResolution_ = v; }
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
     void SetMatchWidthOrHeight(float v) { matchWidthOrHeight_ = v; }
+    CanvasScaleMode ScaleMode() const { return scaleMode_; }
+    void SetScaleMode(CanvasScaleMode m) { scaleMode_ = m; }
+    float MaxAspect() const { return maxAspect_; }
+    void SetMaxAspect(float v) { maxAspect_ = v; }
+
+    // The part of the screen a root canvas covers, in pixels (origin top-left).
+    UiRect ScreenArea() const;
 
     bool IsRootCanvas() const;
     // Pixels per canvas unit of a root canvas for the current screen size.
@@ -53,6 +63,8 @@ private:
     int additionalShaderChannels_ = 0;
     glm::vec2 referenceResolution_{1920.f, 1080.f};
     float matchWidthOrHeight_ = 0.5f;
+    CanvasScaleMode scaleMode_ = CanvasScaleMode::MatchWidthOrHeight;
+    float maxAspect_ = 0.f;
 };
 
 // GraphicRaycaster: lets pointer input hit the graphics of the canvas on the same object. A

@@ -46,6 +46,50 @@ TEST_F(UiTest, AnchoredRectsScaleFromTheReferenceResolution) {
     }
 }
 
+TEST_F(UiTest, ExpandFitsTheReferenceAndMaxAspectPillarboxesAWideScreen) {
+    struct Case {
+        int w, h;
+        float scale;
+        UiRect area;  // the screen part the canvas covers
+    };
+    // Reference 1080 x 1920, at most 3 : 4 wide: phones grow the canvas's height, a tablet its width,
+    // and a landscape window gets a centred 3 : 4 column.
+    const Case cases[] = {{1080, 2340, 1.f, {0, 0, 1080, 2340}},
+                          {1170, 2532, 1170.f / 1080.f, {0, 0, 1170, 2532}},
+                          {1536, 2048, 2048.f / 1920.f, {0, 0, 1536, 2048}},
+                          {1280, 720, 720.f / 1920.f, {370, 0, 540, 720}}};
+    for (const Case& c : cases) {
+        FrameLoop::ResetWorld();
+        RegisterUiTypes();
+        Screen::SetSize(c.w, c.h);
+        GameObject* canvasObject = MakeCanvas("Canvas");
+        auto* canvas = canvasObject->GetComponent<Canvas>();
+        canvas->SetReferenceResolution({1080, 1920});
+        canvas->SetScaleMode(CanvasScaleMode::Expand);
+        canvas->SetMaxAspect(0.75f);
+        GameObject* corner = MakeBox("Corner", canvasObject, {200, 100});
+        RectOf(corner)->SetAnchors({0, 1}, {0, 1});
+        RectOf(corner)->SetPivot({0, 1});
+        int clicks = 0;
+        corner->AddComponent<Button>()->Clicked.Add(corner, [&clicks] { ++clicks; });
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
+        ExpectRect(canvas->ScreenArea(), c.area);
+        const glm::vec2 size = canvas->CanvasSize();
+        EXPECT_GE(size.x, 1080.f - 0.01f);
+        EXPECT_GE(size.y, 1920.f - 0.01f);
+        ExpectRect(RectOf(corner)->ScreenRect(), {c.area.x, 0, 200 * c.scale, 100 * c.scale});
+        const glm::vec2 cp = canvas->ScreenToCanvas({c.area.x, float(c.h)});
+        EXPECT_NEAR(cp.x, 0.f, 0.01f);
+        EXPECT_NEAR(cp.y, 0.f, 0.01f);
+        // A tap lands on the button inside the column; one left of the column hits nothing.
+        UiDriver::TapAt({c.area.x + 10 * c.scale, 10 * c.scale});
+        EXPECT_EQ(clicks, 1);
+        if (c.area.x > 0) UiDriver::TapAt({c.area.x - 5, 10 * c.scale});
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 TEST_F(UiTest, ScaledAndRotatedRectsReportTheirWorldCorners) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* box = MakeBox("Box", canvas, {100, 50});
