@@ -29,7 +29,7 @@ protected:
         HeadlessGame::Quit();
         if (!HasFailure()) std::filesystem::remove_all(dataDir);
     }
-    void Boot(int width = 1280, int height = 720) {
+    void Boot(int width = 450, int height = 975) {
         HeadlessGame::Options o;
         o.dataDir = dataDir;
         o.contentDir = engine::testing::ShippedContentDir();

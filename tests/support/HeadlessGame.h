@@ -20,7 +20,7 @@ public:
         std::filesystem::path dataDir;  // created when missing
         std::string contentDir;         // the shipped content folder
         uint64_t seed = 1;
-        int width = 1280, height = 720;  // the default window
+        int width = 450, height = 975;  // the default window (its portrait phone shape)
     };
 
     // False when the base scene cannot be loaded.
