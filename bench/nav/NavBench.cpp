@@ -61,7 +61,7 @@ void BM_CrowdStep(benchmark::State& state) {
     state.counters["agents"] = onMesh;
     engine::FrameLoop::ResetWorld();
 }
-BENCHMARK(BM_CrowdStep)->Arg(50)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrowdStep)->Arg(50)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace engine {
 
 class NavMesh {
 public:
-    static constexpr int kMaxAgents = 256;
+    static constexpr int kMaxAgents = 2048;
 
     // None, with an error line, when the geometry yields nothing walkable.
     static std::unique_ptr<NavMesh> Create(const NavGeometry& geometry, const NavBuildSettings& settings);

@@ -8,6 +8,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -193,8 +194,9 @@ bool NavMeshAgent::Join(NavMesh& mesh) {
     const dtCrowdAgentParams params = MakeParams(radius_, height_, acceleration_, speed_);
     const int idx = mesh.Crowd().addAgent(&at.x, &params);
     if (idx < 0) {
-        if (!warnedOffMesh_) Log::Warning("NavMeshAgent '{}': the crowd is full; it stays put", GetGameObject()->Name());
-        warnedOffMesh_ = true;
+        // The crowd's capacity is fixed when the mesh is built; say so once, with the limit, not per agent.
+        Log::Once(LogLevel::Warning,
+                  fmt::format("NavMeshAgent: the crowd is full at {} agents; agents past it stay put", NavMesh::kMaxAgents));
         return false;
     }
     crowdIndex_ = idx;

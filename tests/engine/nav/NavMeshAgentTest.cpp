@@ -241,3 +241,26 @@ TEST_F(NavTest, AgentsRejoinARebuiltMeshAndDropOutWhenItIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A battle's worth of enemies: a thousand agents all join the crowd and all of them walk.
+TEST_F(NavTest, AThousandAgentsAllJoinTheCrowdAndWalk) {
+    MakeLane();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 1000; ++i) {
+        const float x = -4.f + 0.4f * static_cast<float>(i % 21);
+        const float z = 1.f + 0.8f * static_cast<float>(i / 21);
+        agents.push_back(MakeAgent({x, 0.f, z}));
+    }
+    Frames(1);
+    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->SetDestination({0.f, 0.f, 39.f}));
+    std::vector<glm::vec3> start;
+    for (NavMeshAgent* a : agents) start.push_back(Pos(a));
+    Frames(60);
+    int moved = 0;
+    for (size_t i = 0; i < agents.size(); ++i) moved += agents[i]->IsOnNavMesh() && Flat(Pos(agents[i]) - start[i]) > 0.05f;
+    EXPECT_EQ(moved, 1000);
+}
+
+}  // namespace
