@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
+# SDL2_image 2.6 or later (SVG at a chosen size); Debian's config file carries no usable version number.
+find_package(SDL2_image REQUIRED CONFIG)
 find_package(Fontconfig REQUIRED)
 find_package(glm REQUIRED CONFIG)
 find_package(OpenAL REQUIRED)

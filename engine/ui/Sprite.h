@@ -1,10 +1,20 @@
 #pragma once
-// Sprite: a picture for Image, loaded by resource path from a PNG (or another format stb_image
-// reads). It keeps the decoded pixels and uploads them once to the UI system's renderer when first
-// drawn; with no renderer (headless tests) it has no texture and images draw their colour alone.
+// Sprite: a picture for Image, loaded by resource path from an SVG, a PNG or another format
+// stb_image reads.
+//
+// A raster sprite keeps its decoded pixels and uploads them once to the UI system's renderer when
+// first drawn. A vector sprite (SVG) keeps its text and is rasterised at the size it is drawn at,
+// rounded up to a few steps, one texture per step, so that an icon stays sharp on every screen and
+// two images of one icon at different sizes do not fight over one texture. With no renderer
+// (headless runs) a sprite has no texture and images draw their colour alone. A file that cannot be
+// read loads as a placeholder checker, and the loader logs why.
 #include "engine/assets/Asset.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderHandles.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace engine {
 
@@ -16,19 +26,39 @@ public:
     Sprite() = default;
     explicit Sprite(engine::Image pixels) : pixels_(std::move(pixels)) {}
 
+    // A vector sprite from SVG text; none (and the reason in `error`) when it cannot be read.
+    static std::shared_ptr<Sprite> FromSvg(std::string svg, std::string* error = nullptr);
+    // The picture shown for a file that could not be read.
+    static std::shared_ptr<Sprite> Placeholder();
+
+    bool IsVector() const { return !svg_.empty(); }
+    bool IsPlaceholder() const { return placeholder_; }
+    // The picture's own size (for SVG, its width and height attributes).
     int Width() const { return pixels_.width; }
     int Height() const { return pixels_.height; }
+    // Raster: the pixels. Vector: the picture at its own size.
     const engine::Image& Pixels() const { return pixels_; }
-    // The texture on `renderer`, uploaded on first use; none without a renderer or pixels.
-    TextureHandle Texture(Renderer* renderer);
 
-    // Registers the loader for .png files (RegisterUiTypes calls it).
+    // The texture on `renderer` for drawing over `pixelWidth` x `pixelHeight` screen pixels (a
+    // raster sprite ignores the size); none without a renderer or pixels.
+    TextureHandle Texture(Renderer* renderer, float pixelWidth = 0.f, float pixelHeight = 0.f);
+    // The width a vector sprite is rasterised at to cover that many pixels: the picture's aspect
+    // ratio is kept, so the width covers both sides, rounded up to the next step.
+    int RasterWidthFor(float pixelWidth, float pixelHeight) const;
+
+    // Registers the loaders for .svg and .png files (RegisterUiTypes calls it).
     static void RegisterLoader();
 
 private:
+    TextureHandle RasterTexture(Renderer* renderer);
+    TextureHandle VectorTexture(Renderer* renderer, int width);
+
     engine::Image pixels_;
+    std::string svg_;
+    bool placeholder_ = false;
     Renderer* uploadedTo_ = nullptr;
     TextureHandle texture_;
+    std::map<int, TextureHandle> sized_;  // vector: textures by rasterised width
 };
 
 }  // namespace engine

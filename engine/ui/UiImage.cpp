@@ -15,7 +15,8 @@ void UiImage::Draw(const UiDrawArgs& a) {
     if (fillAmount_ <= 0.f) return;
     UiRect rect = a.rect;
     rect.width *= fillAmount_;
-    const TextureHandle texture = sprite_ ? sprite_->Texture(UiSystem::GetRenderer()) : TextureHandle{};
+    const TextureHandle texture =
+        sprite_ ? sprite_->Texture(UiSystem::GetRenderer(), a.rect.width, a.rect.height) : TextureHandle{};
     a.list.AddQuad(rect, DrawColor(a.alpha), texture, UiRect{0, 0, fillAmount_, 1});
 }
 
