@@ -41,7 +41,7 @@ public:
 
     ItemTypes ItemType() const { return itemType; }
     const std::string& Title() const { return title; }
-    // Resource path of the item's picture (empty until the art exists).
+    // Resource path of the item's picture.
     const std::string& Icon() const { return icon; }
     UpgradingCharacteristicsType UpgradeCharacteristics() const { return upgradingCharacteristics; }
     InventoryItemBlueprint Blueprint() const { return blueprint; }

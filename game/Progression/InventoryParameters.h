@@ -20,7 +20,7 @@ class InventoryParameters : public ParametersAsset<InventoryParameters> {
 public:
     struct InventoryItemTypeIconData {
         ItemTypes Type{};
-        std::string Icon;  // resource path; empty until the art exists
+        std::string Icon;  // resource path of the slot picture
 
         void Bind(engine::FieldBinder& b) {
             engine::Bind(b, "Type", Type);

@@ -29,7 +29,7 @@ public:
 
     const std::string& Title() const { return title; }
     const std::string& Description() const { return description; }
-    // Resource paths of the pictures (empty until the art exists).
+    // Resource paths of the pictures: the full icon and the plain one of reward widgets.
     const std::string& Icon() const { return icon; }
     const std::string& SimpleIcon() const { return simpleIcon; }
     int UnlockLvl() const { return unlockLvl; }
