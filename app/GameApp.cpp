@@ -1,6 +1,6 @@
 #include "GameApp.h"
 
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "PlatformEventRouter.h"
 

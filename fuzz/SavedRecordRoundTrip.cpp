@@ -1,6 +1,6 @@
 #include "SavedRecordRoundTrip.h"
 
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/platform/Preferences.h"
 

@@ -2,7 +2,7 @@
 // refused with a log line, without a crash or a sanitizer report.
 #include "TemplateLoad.h"
 
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"

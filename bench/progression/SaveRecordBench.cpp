@@ -1,6 +1,6 @@
 // One save of a record with 200 items and 10 turret records: the JSON text of the whole record
 // plus the flushed atomic write of the real file store, in a temporary folder.
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferencesStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 // AudioBank: the bank of all sound definitions ("DataBanks/AudioBank").
-#include "Battle/AudioConfig.h"
+#include "Audio/AudioConfig.h"
 #include "Foundation/DataBank.h"
 
 namespace Corvane::Audio {

@@ -1,4 +1,4 @@
-#include "Battle/AudioConfig.h"
+#include "Audio/AudioConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,7 @@
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 
-#include "Battle/AudioManager.h"
-#include "Battle/BattleGlobal.h"
+#include "Audio/AudioManager.h"
+#include "Audio/AudioGlobal.h"
 
 namespace Corvane::Audio {
 

@@ -3,7 +3,7 @@
 // Play() hands a valid id to the base scene's AudioManager and returns the new source, or none for
 // an invalid id, a sound the bank lacks or one without clips. A one-shot source removes itself after
 // its clip's length; a looped one belongs to the caller, who destroys its object.
-#include "Battle/AudioBank.h"
+#include "Audio/AudioBank.h"
 #include "Foundation/DataBankItemID.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
-#include "Battle/AudioManager.h"
+#include "Audio/AudioManager.h"
 
 #include "Foundation/Extensions.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/audio/AudioClip.h"

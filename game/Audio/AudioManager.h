@@ -5,7 +5,7 @@
 // saved record at creation and writes back when the player changes them.
 // One-shot objects are destroyed after their clip's length in game time; looped effects belong to
 // whoever played them. The effects switch only decides whether later plays are audible.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 #include "Foundation/StaticSceneComponent.h"
 
 #include "engine/assets/Asset.h"

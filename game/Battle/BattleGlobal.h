@@ -1,21 +1,10 @@
 #pragma once
-// Global accessors of the battle: the base scene's audio manager, the audio bank and the stage list.
-#include "Battle/AudioBank.h"
-#include "Battle/AudioManager.h"
-#include "Battle/CardsParameters.h"
-#include "Battle/HeroController.h"
-#include "Battle/HeroParameters.h"
-#include "Battle/LevelsParameters.h"
+// Global accessor of the general tuning asset. The battle's other accessors live beside their
+// types: Levels/LevelsGlobal.h, Heroes/HeroesGlobal.h, Cards/CardsGlobal.h.
+#include "Battle/GeneralParameters.h"
 
 namespace Corvane::Global {
 
-inline ::Corvane::Heroes::HeroController* Hero() { return ::Corvane::Heroes::HeroController::Current(); }
-inline ::Corvane::HeroParameters* HeroParameters() { return ::Corvane::HeroParameters::Instance(); }
-inline ::Corvane::Audio::AudioManager* AudioManager() { return ::Corvane::Audio::AudioManager::Instance(); }
-inline ::Corvane::Cards::CardsParameters* CardsParameters() { return ::Corvane::Cards::CardsParameters::Instance(); }
-inline ::Corvane::Audio::AudioBank* AudioBank() { return ::Corvane::Audio::AudioBank::Instance(); }
-inline ::Corvane::Levels::LevelsParameters* LevelsParameters() {
-    return ::Corvane::Levels::LevelsParameters::Instance();
-}
+inline ::Corvane::GeneralParameters* GeneralParameters() { return ::Corvane::GeneralParameters::Instance(); }
 
 }  // namespace Corvane::Global

@@ -1,6 +1,7 @@
 #pragma once
-// Registration of the battle's component and asset types (and the engine audio they play through),
-// and the reset of the battle's own static state.
+// Registration of the battle's component and asset types (with the audio layer's, the stage flow's
+// GameController and the general tuning, and the engine audio they play through), and the reset of
+// the battle's own static state.
 namespace Corvane {
 
 void RegisterBattleTypes();

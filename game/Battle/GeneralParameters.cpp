@@ -1,4 +1,4 @@
-#include "Foundation/GeneralParameters.h"
+#include "Battle/GeneralParameters.h"
 
 #include "engine/assets/FieldBinder.h"
 

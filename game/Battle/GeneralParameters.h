@@ -3,7 +3,7 @@
 // purchase sounds, the reward row templates, kills per unit of soft and hard currency at a stage
 // end, the enemies' physics layer mask, and the templates of the floating numbers and of the
 // enemies' health bars. Read-only designer data.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 #include "Foundation/ParametersAsset.h"
 #include "Progression/RewardContentsConfig.h"
 

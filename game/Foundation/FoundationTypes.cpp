@@ -1,11 +1,7 @@
 #include "Foundation/FoundationTypes.h"
 
-#include "Foundation/EnterPoint.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
-#include "Foundation/GameController.h"
-#include "Foundation/GeneralParameters.h"
-#include "Progression/RewardContentsConfig.h"
 #include "Foundation/RenderScene.h"
 #include "Foundation/RenderSceneLoader.h"
 #include "Foundation/RoutinesHolder.h"
@@ -23,15 +19,10 @@ const char kResetKey = 0;
 
 void RegisterFoundationTypes() {
     engine::ComponentRegistry::Register<RoutinesHolder>();
-    engine::ComponentRegistry::Register<GameController>();
-    engine::ComponentRegistry::Register<Startup::EnterPoint>();
     engine::ComponentRegistry::Register<UpdateSystem>();
     engine::ComponentRegistry::Register<SafeAreaUI::SafeAreaUI>();
     engine::ComponentRegistry::Register<RenderScene>();
     engine::ComponentRegistry::Register<RenderSceneLoader>();
-    engine::AssetRegistry::Register<GeneralParameters>();
-    // GeneralParameters names the reward widget table, so it must load wherever the tuning does.
-    engine::AssetRegistry::Register<Rewards::RewardContentsConfig>();
     engine::FrameLoop::AddResetHook(&kResetKey, ResetFoundationState);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/FoundationState.h"
 #include "Foundation/Global.h"
-#include "UI/LoadingScreenUI.h"
+#include "Foundation/LoadingScreen.h"
 
 #include "engine/core/Log.h"
 #include "engine/routines/Routine.h"
@@ -14,7 +14,6 @@
 namespace Corvane::SceneManagement {
 namespace {
 
-using UI::Screens::LoadingScreenUI;
 using OptionsPtr = std::shared_ptr<SceneLoadingOptions>;
 
 bool loading = false;
@@ -43,11 +42,7 @@ engine::Routine UnloadingRoutine() {
 void HideLoadingScreen(const OptionsPtr& parameters) {
     SetLoading(false);
     std::function<void()> onHidden = parameters ? parameters->LoadingScreenHidden : std::function<void()>();
-    if (UI::UIController* ui = Global::UIController()) {
-        ui->HideScreen<LoadingScreenUI>(std::move(onHidden));
-    } else if (onHidden) {
-        onHidden();
-    }
+    LoadingScreen::Current().Hide(std::move(onHidden));
 }
 
 engine::Routine LoadingRoutine(std::string path, OptionsPtr parameters) {
@@ -89,10 +84,10 @@ void SceneLoader::LoadScene(const SceneReference& scene, std::shared_ptr<SceneLo
     SetLoading(true);
     std::string path = scene.ScenePath();
     auto onShown = [path, parameters] { OnLoadingScreenShown(path, parameters); };
-    UI::UIController* ui = Global::UIController();
-    if (!ui || !ui->ShowScreen<LoadingScreenUI>(onShown)) {
-        // Logged by the controller (or missing altogether): load without a loading screen.
-        if (!ui) engine::Log::Error("SceneLoader: no UIController in the base scene; loading '{}' without a loading screen", path);
+    LoadingScreen& screen = LoadingScreen::Current();
+    if (!screen.HasScreens() || !screen.Show(onShown)) {
+        // Logged by the screens (or missing altogether): load without a loading screen.
+        if (!screen.HasScreens()) engine::Log::Error("SceneLoader: no UIController in the base scene; loading '{}' without a loading screen", path);
         onShown();
     }
 }

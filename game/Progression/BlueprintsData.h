@@ -2,7 +2,7 @@
 // BlueprintsData<T>: blueprint counts by key (item blueprint kind or turret definition id), one row
 // per key in the order of its first add, and the total ever received. It announces nothing; every
 // change saves the whole record. Sums saturate at the 32-bit range; negative amounts are refused.
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -2,7 +2,7 @@
 // CurrenciesData<T>: the wallet, one row per currency in the order each was first touched.
 // It raises the event its concrete type supplies after every add and successful spend, then saves
 // the whole record. Sums saturate at the 32-bit range; a negative spend is refused.
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/CurrencyData.h"
 #include "Progression/SaturatingMath.h"
 

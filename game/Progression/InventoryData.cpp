@@ -1,6 +1,7 @@
 #include "Progression/InventoryData.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

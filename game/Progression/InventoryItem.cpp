@@ -1,6 +1,7 @@
 #include "Progression/InventoryItem.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

@@ -1,7 +1,8 @@
 #include "Progression/InventoryManager.h"
 
 #include "Foundation/EventBus.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

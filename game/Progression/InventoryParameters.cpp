@@ -1,6 +1,6 @@
 #include "Progression/InventoryParameters.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "Progression/InventorySlotLevelData.h"
 
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "Progression/PlayerProfileData.h"
 
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/ProfileParameters.h"
 #include "Progression/SaturatingMath.h"
 

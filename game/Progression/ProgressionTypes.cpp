@@ -1,7 +1,12 @@
 #include "Progression/ProgressionTypes.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryBank.h"
+#include "Progression/InventoryParameters.h"
+#include "Progression/ProfileParameters.h"
 #include "Progression/RewardContentsConfig.h"
+#include "Progression/SavesManager.h"
+#include "Progression/TurretsBank.h"
+#include "Progression/TurretsParameters.h"
 
 #include "engine/assets/Asset.h"
 

@@ -1,6 +1,8 @@
 #include "Progression/Reward.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

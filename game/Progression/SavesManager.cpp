@@ -1,7 +1,7 @@
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "Foundation/FoundationState.h"
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

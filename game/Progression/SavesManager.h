@@ -13,7 +13,7 @@
 #include "Progression/InventoryTypes.h"
 #include "Progression/PlayerProfileData.h"
 #include "Progression/TurretsData.h"
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
 #include "engine/assets/FieldBinder.h"
 

@@ -1,6 +1,7 @@
 #include "Progression/TurretItem.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

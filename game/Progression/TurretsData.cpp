@@ -1,7 +1,8 @@
 #include "Progression/TurretsData.h"
 
 #include "Foundation/EventBus.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/core/Log.h"

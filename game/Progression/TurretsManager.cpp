@@ -1,6 +1,7 @@
 #include "Progression/TurretsManager.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 
 #include "engine/core/Log.h"
 

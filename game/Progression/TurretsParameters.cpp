@@ -1,6 +1,6 @@
 #include "Progression/TurretsParameters.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/TurretsGlobal.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
-#include "Foundation/SavedRecord.h"
+#include "Progression/SavedRecord.h"
 
 #include <algorithm>
 

@@ -1,7 +1,12 @@
-#include "Foundation/EnterPoint.h"
+#include "Startup/EnterPoint.h"
 
 #include "Foundation/EventBus.h"
-#include "Foundation/Global.h"
+#include "Analytics/AnalyticsGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
+#include "Tutorials/TutorialsGlobal.h"
+#include "UI/UIGlobal.h"
 #include "UI/LoadingScreenUI.h"
 
 #include "engine/core/Log.h"

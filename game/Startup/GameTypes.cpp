@@ -1,9 +1,10 @@
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "Analytics/AnalyticsTypes.h"
 #include "Battle/BattleTypes.h"
 #include "Foundation/FoundationTypes.h"
 #include "Progression/ProgressionTypes.h"
+#include "Startup/EnterPoint.h"
 #include "Tutorials/TutorialsTypes.h"
 #include "UI/GameUiTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterGameUiTypes();
     RegisterTutorialsTypes();
     RegisterAnalyticsTypes();
+    engine::ComponentRegistry::Register<Startup::EnterPoint>();
 }
 
 }  // namespace Corvane

@@ -4,7 +4,7 @@
 // the last. Steps run so far are kept until the flow goes, since a step's own handler is still on
 // the stack when the next step starts.
 #include "Tutorials/TutorialSteps.h"
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
 #include <functional>
 #include <memory>

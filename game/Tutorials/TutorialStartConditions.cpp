@@ -1,7 +1,7 @@
 #include "Tutorials/TutorialStartConditions.h"
 
 #include "Foundation/EventBus.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "UI/Screens/LobbyScreenUI.h"
 #include "UI/Screens/NewTurretPopupUI.h"
 

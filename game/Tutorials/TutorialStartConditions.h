@@ -4,7 +4,7 @@
 // when the lobby is asked to show (or, while the lobby is about to present a newly unlocked turret,
 // when the new-turret popup has been hidden) and the saved count of finished stage runs equals the
 // tutorial's number.
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
 #include "engine/core/Event.h"
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/EventBus.h"
 #include "Foundation/Global.h"
+#include "UI/UIGlobal.h"
 #include "UI/ButtonUI.h"
 #include "UI/ScreenUI.h"
 #include "UI/UIController.h"

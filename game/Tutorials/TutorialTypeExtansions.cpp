@@ -1,6 +1,6 @@
 #include "Tutorials/TutorialTypeExtansions.h"
 
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "Tutorials/TutorialFlows.h"
 #include "Tutorials/TutorialStartConditions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TutorialTypeExtansions: what a tutorial type maps to: its entry in the saved list of started
 // tutorials, a fresh start condition and a fresh flow. Unknown values give none.
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "Tutorials/TutorialsManager.h"
 
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "Tutorials/TutorialTypeExtansions.h"
 
 #include <algorithm>

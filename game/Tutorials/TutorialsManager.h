@@ -8,7 +8,7 @@
 #include "Foundation/Singleton.h"
 #include "Tutorials/TutorialFlowBase.h"
 #include "Tutorials/TutorialStartConditions.h"
-#include "Tutorials/TutorialsData.h"
+#include "Progression/TutorialsData.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,10 @@
 #include "UI/BattlePageUI.h"
 
-#include "Battle/LevelConfig.h"
-#include "Foundation/GameController.h"
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Battle/Levels/LevelConfig.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/SavesManager.h"
 #include "UI/ButtonUI.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -1,8 +1,8 @@
 #include "UI/ButtonUI.h"
 
-#include "Battle/AudioID.h"
-#include "Foundation/GeneralParameters.h"
-#include "Foundation/Global.h"
+#include "Audio/AudioID.h"
+#include "Battle/GeneralParameters.h"
+#include "Battle/BattleGlobal.h"
 
 namespace Corvane::UI {
 

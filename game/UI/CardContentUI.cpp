@@ -1,6 +1,6 @@
 #include "UI/CardContentUI.h"
 
-#include "Battle/CardsManager.h"
+#include "Battle/Cards/CardsManager.h"
 #include "UI/ButtonUI.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -2,7 +2,7 @@
 // CardContentUI: one offered card of the card choice screen: title, text, picture, kind icon (or
 // the new-card mark), the level badge and the normal or ultra frame, computed from the cards
 // already picked in the stage. Its button's click is raised as Clicked; the screen fades it.
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "UI/InventoryEvents.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/ui/Text.h"

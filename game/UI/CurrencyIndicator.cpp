@@ -2,7 +2,7 @@
 
 #include "Foundation/EventBus.h"
 #include "Foundation/IntegerFormatter.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/tween/Tweens.h"

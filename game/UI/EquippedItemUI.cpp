@@ -5,7 +5,7 @@
 #include "UI/InventoryItemUI.h"
 
 #include "Progression/InventoryItemConfig.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "UI/EquippedItemUI.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 

@@ -1,6 +1,6 @@
 #include "UI/FloatingTextCreator.h"
 
-#include "Foundation/GeneralParameters.h"
+#include "Battle/GeneralParameters.h"
 #include "UI/FloatingText.h"
 #include "UI/UIController.h"
 

@@ -4,9 +4,9 @@
 #include "UI/ButtonUI.h"
 #include "UI/InventoryEvents.h"
 #include "UI/InventoryItemMergeScreenUI.h"
+#include "Progression/InventoryGlobal.h"
 #include "UI/UIGlobal.h"
 
-#include "Progression/ProgressionGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 

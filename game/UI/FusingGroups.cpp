@@ -1,6 +1,6 @@
 #include "UI/FusingGroups.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include <algorithm>
 

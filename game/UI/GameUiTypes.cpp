@@ -23,6 +23,7 @@
 #include "UI/TurretsGridUI.h"
 #include "UI/TurretItemUI.h"
 #include "UI/TurretTabButton.h"
+#include "UI/StageViewUI.h"
 #include "UI/UIController.h"
 
 #include "Foundation/FoundationState.h"
@@ -43,7 +44,7 @@
 #include "UI/DamageScreen.h"
 #include "UI/FloatingText.h"
 #include "UI/HealthBarHUD.h"
-#include "UI/InputController.h"
+#include "Battle/Heroes/InputController.h"
 #include "UI/SpeedButton.h"
 #include "UI/StageHealthBarHUD.h"
 #include "UI/RewardContentUI.h"
@@ -57,7 +58,8 @@
 
 namespace Corvane {
 
-// The engine's UI and animation types (engine::RegisterUiTypes, RegisterAnimTypes) come first.
+// The engine's UI and animation types (engine::RegisterUiTypes, RegisterAnimTypes) come first. Ends
+// by installing the UI's side of the seams the battle and the scene loader call up through.
 void RegisterGameUiTypes() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UI::UIController>();
@@ -114,6 +116,7 @@ void RegisterGameUiTypes() {
     ComponentRegistry::Register<Cards::CardContentUI>();
     ComponentRegistry::Register<UI::CollectedCardContentUI>();
     ComponentRegistry::Register<UI::Screens::ChooseCardScreenUI>();
+    UI::InstallStageViews();
 }
 
 // The controller's Instance is cleared by the Foundation's state reset, which also runs this one

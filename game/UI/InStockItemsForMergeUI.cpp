@@ -5,7 +5,6 @@
 #include "UI/InventoryItemMergeScreenUI.h"
 #include "UI/InventoryItemUI.h"
 
-#include "Progression/ProgressionGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"

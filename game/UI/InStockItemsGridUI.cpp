@@ -3,7 +3,7 @@
 #include "UI/InventoryEvents.h"
 #include "UI/InventoryItemUI.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"

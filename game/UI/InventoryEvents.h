@@ -1,7 +1,7 @@
 #pragma once
 // Listening to the inventory's change events: the lobby widgets add a handler to some of the
 // three events when enabled and remove it when disabled.
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include <utility>
 

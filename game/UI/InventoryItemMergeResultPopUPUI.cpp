@@ -3,8 +3,8 @@
 #include "UI/ButtonUI.h"
 #include "UI/InventoryItemUI.h"
 
-#include "Battle/AudioID.h"
-#include "Foundation/GeneralParameters.h"
+#include "Audio/AudioID.h"
+#include "Battle/GeneralParameters.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

@@ -6,9 +6,10 @@
 #include "UI/InventoryItemMergeAllResultPopUPUI.h"
 #include "UI/InventoryItemMergeResultPopUPUI.h"
 #include "UI/MergeScreenItemHolder.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
 #include "UI/UIGlobal.h"
 
-#include "Progression/ProgressionGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

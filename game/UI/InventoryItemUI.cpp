@@ -3,10 +3,10 @@
 #include "UI/AlertTemplateUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/Screens/InventoryItemPopupUI.h"
+#include "Progression/InventoryGlobal.h"
 #include "UI/UIGlobal.h"
 
 #include "Progression/InventoryItemConfig.h"
-#include "Progression/ProgressionGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"

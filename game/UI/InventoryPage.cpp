@@ -4,7 +4,7 @@
 #include "UI/EquippedItemsGridUI.h"
 #include "UI/InStockItemsGridUI.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

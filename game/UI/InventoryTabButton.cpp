@@ -3,7 +3,7 @@
 #include "UI/AlertTemplateUI.h"
 #include "UI/InventoryEvents.h"
 
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 

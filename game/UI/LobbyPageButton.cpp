@@ -1,8 +1,8 @@
 #include "UI/LobbyPageButton.h"
 
-#include "Battle/AudioID.h"
-#include "Foundation/GeneralParameters.h"
-#include "Foundation/Global.h"
+#include "Audio/AudioID.h"
+#include "Battle/GeneralParameters.h"
+#include "Battle/BattleGlobal.h"
 #include "UI/Screens/LobbyScreenUI.h"
 
 #include "engine/assets/FieldBinder.h"

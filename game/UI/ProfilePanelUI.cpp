@@ -1,7 +1,8 @@
 #include "UI/ProfilePanelUI.h"
 
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/ProfileGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/SavesManager.h"
 #include "Progression/ProfileParameters.h"
 
 #include "engine/assets/FieldBinder.h"

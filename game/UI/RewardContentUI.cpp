@@ -3,7 +3,7 @@
 #include "Foundation/IntegerFormatter.h"
 #include "Progression/InventoryItemConfig.h"
 #include "Progression/InventoryManager.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/InventoryGlobal.h"
 #include "Progression/TurretConfig.h"
 #include "UI/InventoryItemUI.h"
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/Extensions.h"
 #include "Foundation/FoundationState.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "UI/ButtonUI.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -1,12 +1,12 @@
 #include "UI/TurretItemUI.h"
 
-#include "Foundation/Global.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
+#include "UI/UIGlobal.h"
 #include "UI/AlertTemplateUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/Screens/PopupLabels.h"
 #include "UI/Screens/TurretItemPopupUI.h"
-#include "UI/UIGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,6 @@
 #include "UI/TurretTabButton.h"
 
-#include "Foundation/Global.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "UI/AlertTemplateUI.h"
 
 #include "engine/assets/FieldBinder.h"

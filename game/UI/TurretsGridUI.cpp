@@ -1,7 +1,6 @@
 #include "UI/TurretsGridUI.h"
 
-#include "Foundation/Global.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "UI/TurretItemUI.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -1,5 +1,5 @@
 #include "ContentCheck.h"
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 // Replays the template loader's fuzz corpus through the fuzz target's own round, so every build runs
 // the seeds (and any crash input added to the corpus) without clang or libFuzzer.
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 #include "TemplateLoad.h"
 
 #include "support/EngineFixture.h"

@@ -2,7 +2,7 @@
 // prints each problem the loaders report. Exits 1 when there is any.
 #include "ContentCheck.h"
 
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "engine/platform/Preferences.h"
 

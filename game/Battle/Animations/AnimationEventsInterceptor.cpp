@@ -1,4 +1,4 @@
-#include "Battle/AnimationEventsInterceptor.h"
+#include "Battle/Animations/AnimationEventsInterceptor.h"
 
 namespace Corvane::Animations {
 

@@ -1,4 +1,4 @@
-#include "Battle/AnimatorIK.h"
+#include "Battle/Animations/AnimatorIK.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "Battle/RagdollController.h"
+#include "Battle/Animations/RagdollController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"

@@ -1,4 +1,4 @@
-#include "Battle/BlastEffect.h"
+#include "Battle/Bullets/BlastEffect.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"

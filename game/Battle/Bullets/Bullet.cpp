@@ -1,9 +1,9 @@
-#include "Battle/Bullet.h"
+#include "Battle/Bullets/Bullet.h"
 
-#include "Battle/Enemy.h"
-#include "Battle/BlastEffect.h"
-#include "Battle/LiveEnemies.h"
-#include "UI/FloatingTextCreator.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Bullets/BlastEffect.h"
+#include "Battle/Enemies/LiveEnemies.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Random.h"
@@ -69,8 +69,7 @@ void Bullet::OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point) {
     // The enemy may die inside DealDamage; its object stays until the end of the frame.
     const engine::Ref<Enemies::Enemy> hitEnemy(&enemy);
     hitEnemies.push_back(hitEnemy);
-    enemy.DealDamage(TotalDamage());
-    UI::FloatingTextCreator::Create(TotalDamage(), point);
+    Enemies::DealDamageWithNumber(&enemy, TotalDamage(), point);
     TryExplode(point, hitEnemy.Get());
     if (--penetrations_ <= 0) {
         engine::Destroy(GetGameObject());
@@ -84,9 +83,7 @@ void Bullet::TryExplode(glm::vec3 point, const Enemies::Enemy* excluded) {
     SpawnBlastEffect(explosionVFX.get(), point, explosionRadius_);
     for (Enemies::Enemy* enemy : LiveEnemiesWithin(point, explosionRadius_)) {
         if (enemy == excluded) continue;
-        const glm::vec3 at = enemy->GetTransform()->Position();
-        enemy->DealDamage(TotalDamage());
-        UI::FloatingTextCreator::Create(TotalDamage(), at);
+        Enemies::DealDamageWithNumber(enemy, TotalDamage(), enemy->GetTransform()->Position());
     }
     explosionSound.Play();
 }

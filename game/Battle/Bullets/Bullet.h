@@ -2,7 +2,7 @@
 // Bullet: a shot of the hero or of a shooting turret. It removes itself 2 s after creation or when
 // its penetrations are used up. Each physics step it sweeps a small sphere from its previous
 // position and damages the nearest enemy met (one per step); a full-size bullet may also explode.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Component.h"

@@ -1,10 +1,10 @@
-#include "Battle/Missle.h"
+#include "Battle/Bullets/Missle.h"
 
-#include "Battle/Enemy.h"
-#include "Battle/BlastEffect.h"
-#include "Battle/LiveEnemies.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Bullets/BlastEffect.h"
+#include "Battle/Enemies/LiveEnemies.h"
 #include "Foundation/Extensions.h"
-#include "UI/FloatingTextCreator.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Random.h"
@@ -98,8 +98,7 @@ void Missle::Explode() {
     for (Enemies::Enemy* enemy : LiveEnemiesWithin(centre, explosionRadius_)) {
         const glm::vec3 at = enemy->GetTransform()->Position();
         const float amount = BlastDamage(damage_, glm::distance(at, centre), explosionRadius_);
-        enemy->DealDamage(amount);
-        UI::FloatingTextCreator::Create(amount, at);
+        Enemies::DealDamageWithNumber(enemy, amount, at);
     }
     explosionSound.Play();
 }

@@ -2,7 +2,7 @@
 // Missle: a rocket of the rocket launcher. SetTarget lays a wavy path from 3 units ahead of it to a
 // fixed point and flies it; at the end it blasts every live enemy in its radius, with damage
 // falling from full at the centre to half at the edge, and removes itself 3 s later.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Component.h"

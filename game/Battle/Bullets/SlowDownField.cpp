@@ -1,12 +1,12 @@
-#include "Battle/SlowDownField.h"
+#include "Battle/Bullets/SlowDownField.h"
 
-#include "Battle/EEnemyType.h"
-#include "Battle/Enemy.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/LiveEnemies.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Enemies/EEnemyType.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/LiveEnemies.h"
 #include "Foundation/Extensions.h"
 #include "Foundation/Objects.h"
-#include "UI/FloatingTextCreator.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/GameObject.h"
@@ -82,8 +82,7 @@ engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField> self
         co_await engine::WaitSeconds(fireRate);
         if (!self) co_return;
         for (Enemies::Enemy* enemy : LiveEnemiesWithin(self->GetTransform()->Position(), self->range_)) {
-            enemy->DealDamage(self->damage_);
-            UI::FloatingTextCreator::Create(self->damage_, enemy->GetTransform()->Position());
+            Enemies::DealDamageWithNumber(enemy, self->damage_, enemy->GetTransform()->Position());
         }
     }
 }

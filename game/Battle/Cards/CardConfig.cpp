@@ -1,4 +1,4 @@
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

@@ -3,8 +3,8 @@
 // its texts and pictures, how often it may be picked in one stage, its effect values, the card that
 // must have been picked before it in the same stage and the turret kind it concerns. Hero cards
 // have no turret, build cards a turret and no unlocker, upgrade cards both. Read-only in game.
-#include "Battle/ECardType.h"
-#include "Battle/Turret.h"
+#include "Battle/Cards/ECardType.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/assets/Asset.h"
 

@@ -1,15 +1,13 @@
-#include "Battle/CardsManager.h"
+#include "Battle/Cards/CardsManager.h"
 
-#include "Battle/CardsParameters.h"
-#include "Battle/HeroController.h"
-#include "Battle/LevelController.h"
-#include "Battle/TurretsController.h"
-#include "Foundation/SavesManager.h"
+#include "Battle/Cards/CardsParameters.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Levels/LevelController.h"
+#include "Battle/Levels/StageView.h"
+#include "Battle/Turrets/TurretsController.h"
+#include "Progression/SavesManager.h"
 #include "Progression/TurretsBank.h"
 #include "Progression/TurretsManager.h"
-#include "UI/Screens/ChooseCardScreenUI.h"
-#include "UI/SpeedButton.h"
-#include "UI/UIController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -94,10 +92,7 @@ void CardsManager::OnHeroLevelIncreased() {
     }
     engine::Time::SetTimeScale(0.f);
     if (!saves.LastNewTurretUsed()) PutNewTurretIntoOffer(offer, saves.CompletedLevels() + 1);
-    auto record = std::make_shared<UI::Screens::ChooseCardScreenUI::Parameters>();
-    record->Cards = std::move(offer);
-    record->CardSelected = [](const CardConfigPtr& card) { OnCardSelected(card); };
-    if (UI::UIController* ui = UI::UIController::Instance()) ui->ShowScreen<UI::Screens::ChooseCardScreenUI>(record);
+    Levels::StageView::Current().ShowCardOffer(std::move(offer), [](const CardConfigPtr& card) { OnCardSelected(card); });
 }
 
 std::vector<CardConfigPtr> CardsManager::InitialOffer() {
@@ -140,7 +135,7 @@ void CardsManager::PutNewTurretIntoOffer(std::vector<CardConfigPtr>& offer, int 
 }
 
 void CardsManager::OnCardSelected(const CardConfigPtr& card) {
-    engine::Time::SetTimeScale(UI::SpeedButton::CurrentTimeScale());
+    engine::Time::SetTimeScale(Levels::StageView::Current().ChosenTimeScale());
     if (!card) return;
     if (Heroes::HeroController* hero = State().hero.Get()) hero->ApplyCard(*card);
     State().usedCards.push_back(card);

@@ -3,7 +3,7 @@
 // stage's hero and the cards picked in this stage; each level-up of the hero draws three eligible
 // cards (or the fixed first offer of a fresh campaign), stops the battle at time scale 0 and shows
 // the card choice screen, whose pick restores the chosen speed and applies the card.
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Battle/CardsParameters.h"
+#include "Battle/Cards/CardsParameters.h"
 
 #include "engine/assets/FieldBinder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // CardsParameters: the card tuning asset ("Parameters/CardsParameters"): the card pool in designer
 // order and the fixed first offer of a fresh campaign. Read-only designer data.
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 #include "Foundation/ParametersAsset.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "Battle/Enemy.h"
+#include "Battle/Enemies/Enemy.h"
 
-#include "Battle/AnimationEventsInterceptor.h"
-#include "Battle/SlowDownField.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/EnemySpawnController.h"
-#include "Battle/EnemyStageLinks.h"
+#include "Battle/Animations/AnimationEventsInterceptor.h"
+#include "Battle/Bullets/SlowDownField.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/EnemySpawnController.h"
+#include "Battle/Enemies/EnemyStageLinks.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/Objects.h"
 

@@ -6,7 +6,7 @@
 // hero once and dies or stops and attacks at range. It takes damage with a fall-off along the
 // lane, flashes on hits, and on death raises Death, then EventBus::EnemyDeath. The body is
 // removed at once or after its death animation; it leaves Objects<Enemy> when it is destroyed.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Event.h"

@@ -1,4 +1,4 @@
-#include "Battle/EnemyConfig.h"
+#include "Battle/Enemies/EnemyConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 

@@ -2,7 +2,7 @@
 // EnemyConfig: the designer data of one enemy kind (a data asset, e.g. "Configs/Enemies/Walker"):
 // its display name, kind, base stats, bounties and the enemy template spawned for it. Read-only
 // while the game runs.
-#include "Battle/EEnemyType.h"
+#include "Battle/Enemies/EEnemyType.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"

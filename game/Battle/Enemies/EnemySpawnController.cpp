@@ -1,8 +1,8 @@
-#include "Battle/EnemySpawnController.h"
+#include "Battle/Enemies/EnemySpawnController.h"
 
-#include "Battle/Enemy.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/EnemySpawnerLinks.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/EnemySpawnerLinks.h"
 #include "Foundation/EventBus.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -4,7 +4,7 @@
 // runs the actions in order (health multiplier, interval, timed spawns), then waits until every
 // spawned enemy is dead and raises EnemiesDefeated once. The hero's death and the stage-end events
 // stop it wherever it is.
-#include "Battle/EnemySpawnInfo.h"
+#include "Battle/Enemies/EnemySpawnInfo.h"
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Event.h"

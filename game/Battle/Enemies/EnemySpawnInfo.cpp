@@ -1,6 +1,6 @@
-#include "Battle/EnemySpawnInfo.h"
+#include "Battle/Enemies/EnemySpawnInfo.h"
 
-#include "Battle/EnemyConfig.h"
+#include "Battle/Enemies/EnemyConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 

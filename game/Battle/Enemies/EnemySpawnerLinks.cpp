@@ -1,10 +1,10 @@
-#include "Battle/EnemySpawnerLinks.h"
+#include "Battle/Enemies/EnemySpawnerLinks.h"
 
-#include "Battle/EnemySpawnController.h"
-#include "Battle/HeroController.h"
-#include "Battle/LevelConfig.h"
-#include "Foundation/GameController.h"
-#include "Foundation/Global.h"
+#include "Battle/Enemies/EnemySpawnController.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Levels/LevelConfig.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/Levels/LevelsGlobal.h"
 
 namespace Corvane::Enemies {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wave scheduler's calls into the rest of the stage: the selected stage's wave actions and
 // the hero's Death event. Kept apart so the scheduler's rules read apart from where these live.
-#include "Battle/EnemySpawnInfo.h"
+#include "Battle/Enemies/EnemySpawnInfo.h"
 
 #include <functional>
 #include <vector>

@@ -1,20 +1,12 @@
-#include "Battle/EnemyStageLinks.h"
+#include "Battle/Enemies/EnemyStageLinks.h"
 
-#include "Battle/BattleGlobal.h"
-#include "Battle/HeroController.h"
-#include "Battle/LevelsParameters.h"
-#include "Foundation/Global.h"
-#include "Foundation/GeneralParameters.h"
-#include "UI/FloatingTextCreator.h"
-#include "UI/HealthBarHUD.h"
-#include "UI/Screens/GameplayScreenUI.h"
-#include "UI/StageHealthBarHUD.h"
-#include "UI/UIController.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Levels/LevelsGlobal.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Levels/LevelsParameters.h"
+#include "Battle/Levels/StageView.h"
 
-#include "engine/assets/Template.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Corvane::Enemies {
 
@@ -31,53 +23,27 @@ glm::vec3 HeroPosition() {
 }
 
 void StrikeHero(float damage, glm::vec3 position) {
-    if (auto* hero = Heroes::HeroController::Current()) hero->DealDamage(damage);
-    UI::FloatingTextCreator::Create(damage, position, true);
+    DealDamageWithNumber(Heroes::HeroController::Current(), damage, position, true);
 }
 
 engine::Ref<UI::StageHealthBarHUD> BindStageBar(const std::string& title, float health, float maxHealth) {
-    auto* ui = UI::UIController::Instance();
-    auto* screen = ui ? ui->GetScreen<UI::Screens::GameplayScreenUI>() : nullptr;
-    if (!screen) return {};
-    const auto bars = screen->GetGameObject()->GetComponentsInChildren<UI::StageHealthBarHUD>(true);
-    if (bars.empty()) return {};
-    UI::StageHealthBarHUD* bar = bars.front();
-    bar->GetGameObject()->SetActive(true);
-    bar->SetName(title);
-    bar->SetValue(health, maxHealth);
-    return bar;
+    return Levels::StageView::Current().BindStageBar(title, health, maxHealth);
 }
 
 void SetStageBarValue(UI::StageHealthBarHUD* bar, float health, float maxHealth) {
-    if (bar) bar->SetValue(health, maxHealth);
+    Levels::StageView::Current().SetStageBarValue(bar, health, maxHealth);
 }
 
-void ReleaseStageBar(UI::StageHealthBarHUD* bar) {
-    if (bar) bar->GetGameObject()->SetActive(false);
-}
+void ReleaseStageBar(UI::StageHealthBarHUD* bar) { Levels::StageView::Current().ReleaseStageBar(bar); }
 
 engine::Ref<UI::HealthBarHUD> CreateFloatingBar(engine::Transform* pivot) {
-    auto* parameters = Global::GeneralParameters();
-    auto* ui = UI::UIController::Instance();
-    // A bar lives on the HUD layer; with no HUD there is nothing to show it on.
-    if (!parameters || !parameters->HealthBarHUDTemplate() || !ui || !ui->HUDLayer()) return {};
-    auto* object = engine::Instantiate(parameters->HealthBarHUDTemplate(), ui->HUDLayer());
-    auto* bar = object ? object->GetComponent<UI::HealthBarHUD>() : nullptr;
-    if (!bar) {
-        if (object) engine::Destroy(object);
-        return {};
-    }
-    bar->SetTarget(pivot);
-    bar->FollowTarget();
-    return bar;
+    return Levels::StageView::Current().CreateFloatingBar(pivot);
 }
 
 void SetFloatingBarValue(UI::HealthBarHUD* bar, float fraction) {
-    if (bar) bar->SetValue(fraction);
+    Levels::StageView::Current().SetFloatingBarValue(bar, fraction);
 }
 
-void DestroyFloatingBar(UI::HealthBarHUD* bar) {
-    if (bar) engine::Destroy(bar->GetGameObject());
-}
+void DestroyFloatingBar(UI::HealthBarHUD* bar) { Levels::StageView::Current().DestroyFloatingBar(bar); }
 
 }  // namespace Corvane::Enemies

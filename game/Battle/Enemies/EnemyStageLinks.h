@@ -1,7 +1,8 @@
 #pragma once
 // The enemy's calls into the rest of the stage: the difficulty row of the selected stage, the
-// hero (position and strikes, with the red floating number), and the health bars of the HUD. Kept
-// in one place so the enemy's own rules read apart from where the stage keeps these.
+// hero (position and strikes, with the red floating number), and the health bars of the HUD, which
+// go through the stage view the UI installs (Levels/StageView.h). Kept in one place so the enemy's
+// own rules read apart from where the stage keeps these.
 #include "engine/core/Object.h"
 
 #include <glm/vec3.hpp>

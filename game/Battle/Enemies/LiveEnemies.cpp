@@ -1,6 +1,6 @@
-#include "Battle/LiveEnemies.h"
+#include "Battle/Enemies/LiveEnemies.h"
 
-#include "Battle/Enemy.h"
+#include "Battle/Enemies/Enemy.h"
 #include "Foundation/Objects.h"
 
 #include "engine/scene/Transform.h"

@@ -1,11 +1,11 @@
-#include "Battle/HeroController.h"
+#include "Battle/Heroes/HeroController.h"
 
-#include "Battle/HeroGun.h"
-#include "Battle/HeroParameters.h"
+#include "Battle/Heroes/HeroGun.h"
+#include "Battle/Heroes/HeroParameters.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
 #include "Progression/InventoryManager.h"
-#include "UI/InputController.h"
+#include "Battle/Heroes/InputController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"

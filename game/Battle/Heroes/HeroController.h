@@ -5,7 +5,7 @@
 // routine that fires its guns in turn, and the per-frame sideways movement under the player's drag
 // and the aiming at the front enemy (late in each frame). It stops on the stage end or when all
 // enemies are defeated, and raises Death once when its health runs out.
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"

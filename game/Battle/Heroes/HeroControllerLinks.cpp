@@ -1,15 +1,15 @@
 // The hero's calls into the other battle types: the card offer, the spawner, the enemies, the
 // turrets and the bullets.
-#include "Battle/HeroController.h"
+#include "Battle/Heroes/HeroController.h"
 
-#include "Battle/AnimatorIK.h"
-#include "Battle/Bullet.h"
-#include "Battle/CardConfig.h"
-#include "Battle/CardsManager.h"
-#include "Battle/Enemy.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/EnemySpawnController.h"
-#include "Battle/TurretsController.h"
+#include "Battle/Animations/AnimatorIK.h"
+#include "Battle/Bullets/Bullet.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Cards/CardsManager.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/EnemySpawnController.h"
+#include "Battle/Turrets/TurretsController.h"
 #include "Foundation/Objects.h"
 
 #include "engine/core/Log.h"

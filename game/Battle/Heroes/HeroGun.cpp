@@ -1,6 +1,6 @@
-#include "Battle/HeroGun.h"
+#include "Battle/Heroes/HeroGun.h"
 
-#include "Battle/Bullet.h"
+#include "Battle/Bullets/Bullet.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/assets/Template.h"

@@ -1,4 +1,4 @@
-#include "Battle/HeroParameters.h"
+#include "Battle/Heroes/HeroParameters.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

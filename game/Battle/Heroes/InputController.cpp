@@ -1,4 +1,4 @@
-#include "UI/InputController.h"
+#include "Battle/Heroes/InputController.h"
 
 #include "Foundation/Constants.h"
 #include "Foundation/FoundationState.h"

@@ -1,4 +1,4 @@
-#include "Battle/DefinedRewards.h"
+#include "Battle/Levels/DefinedRewards.h"
 
 namespace Corvane::Levels {
 

@@ -1,10 +1,11 @@
-#include "Foundation/GameController.h"
+#include "Battle/Levels/GameController.h"
 
 #include "Foundation/EventBus.h"
-#include "Foundation/Global.h"
+#include "Audio/AudioGlobal.h"
+#include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Battle/Levels/StageView.h"
 #include "Foundation/SceneLoader.h"
-#include "UI/Screens/GameplayScreenUI.h"
-#include "UI/Screens/LobbyScreenUI.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -15,11 +16,11 @@ namespace {
 using SceneManagement::SceneLoader;
 using SceneManagement::SceneLoadingOptions;
 
-// Shows the screen of type T and starts the music the manager's `play` names.
-template <class T> std::shared_ptr<SceneLoadingOptions> ShowOnLoad(void (Audio::AudioManager::*play)()) {
+// Shows the screen the view's `show` names and starts the music the manager's `play` names.
+std::shared_ptr<SceneLoadingOptions> ShowOnLoad(void (Levels::StageView::*show)(), void (Audio::AudioManager::*play)()) {
     auto options = std::make_shared<SceneLoadingOptions>();
-    options->SceneLoaded = [play] {
-        if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<T>();
+    options->SceneLoaded = [show, play] {
+        (Levels::StageView::Current().*show)();
         if (Audio::AudioManager* audio = Global::AudioManager()) (audio->*play)();
     };
     return options;
@@ -79,7 +80,7 @@ const Levels::LevelConfig* GameController::GetCurrentLevelConfig() const {
 
 void GameController::LoadMainMenu() {
     selectedLevelNumber = Global::SavesManager().CompletedLevels() + 1;
-    LoadScene(mainScene, ShowOnLoad<UI::Screens::LobbyScreenUI>(&Audio::AudioManager::PlayMenuMusic));
+    LoadScene(mainScene, ShowOnLoad(&Levels::StageView::ShowLobby, &Audio::AudioManager::PlayMenuMusic));
 }
 
 void GameController::LaunchCurrentLevel() {
@@ -89,8 +90,8 @@ void GameController::LaunchCurrentLevel() {
     }
     const Levels::LevelConfig* config = GetCurrentLevelConfig();
     if (!config) return;
-    if (UI::UIController* ui = Global::UIController()) ui->HideScreen<UI::Screens::LobbyScreenUI>();
-    LoadScene(config->Scene(), ShowOnLoad<UI::Screens::GameplayScreenUI>(&Audio::AudioManager::PlayGameplayMusic));
+    Levels::StageView::Current().HideLobby();
+    LoadScene(config->Scene(), ShowOnLoad(&Levels::StageView::ShowGameplay, &Audio::AudioManager::PlayGameplayMusic));
 }
 
 void GameController::LoadScene(const SceneReference& scene,

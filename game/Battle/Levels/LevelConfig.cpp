@@ -1,4 +1,4 @@
-#include "Battle/LevelConfig.h"
+#include "Battle/Levels/LevelConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 

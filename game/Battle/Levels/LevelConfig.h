@@ -2,7 +2,7 @@
 // LevelConfig: the designer data of one stage (a data asset, e.g. "Levels/Level1"): its title on
 // the lobby's battle page, the scene loaded to play it, the model the lobby shows for it and its
 // wave actions in order. Read-only while the game runs.
-#include "Battle/EnemySpawnInfo.h"
+#include "Battle/Enemies/EnemySpawnInfo.h"
 #include "Foundation/SceneReference.h"
 
 #include "engine/assets/Asset.h"

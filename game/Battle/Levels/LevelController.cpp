@@ -1,30 +1,29 @@
-#include "Battle/LevelController.h"
+#include "Battle/Levels/LevelController.h"
 
-#include "Battle/Enemy.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/EnemySpawnController.h"
-#include "Battle/HeroController.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/EnemySpawnController.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Levels/StageView.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/Extensions.h"
 #include "Foundation/FoundationState.h"
-#include "Foundation/GameController.h"
-#include "Foundation/GeneralParameters.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/GeneralParameters.h"
+#include "Battle/BattleGlobal.h"
+#include "Battle/Levels/LevelsGlobal.h"
 #include "Foundation/Global.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Foundation/Objects.h"
 #include "Foundation/RoutinesHolder.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "Progression/InventoryBank.h"
 #include "Progression/InventoryData.h"
 #include "Progression/InventoryParameters.h"
-#include "Progression/ProgressionGlobal.h"
 #include "Progression/TurretsManager.h"
 #include "Progression/TurretsParameters.h"
-#include "UI/Screens/ChooseCardScreenUI.h"
-#include "UI/Screens/GameplayScreenUI.h"
-#include "UI/Screens/LevelCompletedScreenUI.h"
-#include "UI/Screens/LobbyScreenUI.h"
-#include "UI/SpeedButton.h"
-#include "UI/UIController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -59,21 +58,12 @@ Rewards::RewardPtr MakeCurrency(ECurrencyType currency, int amount) {
 // The open card offer is withdrawn without its hide animation and without applying a card; the
 // offer had stopped the time, so the player's speed comes back.
 void WithdrawCardOffer() {
-    auto* ui = UI::UIController::Instance();
-    if (!ui) return;
-    auto* offer = ui->GetScreen<UI::Screens::ChooseCardScreenUI>();
-    if (!offer) return;
-    engine::DestroyImmediate(offer->GetGameObject());
-    engine::Time::SetTimeScale(UI::SpeedButton::CurrentTimeScale());
+    StageView& view = StageView::Current();
+    if (view.WithdrawCardOffer()) engine::Time::SetTimeScale(view.ChosenTimeScale());
 }
 
 void ShowResultScreen(bool success, std::vector<Rewards::RewardPtr> rewards) {
-    auto* ui = UI::UIController::Instance();
-    if (!ui) return;
-    auto record = std::make_shared<UI::Screens::LevelCompletedScreenUI::Parameters>();
-    record->Success = success;
-    record->Rewards = std::move(rewards);
-    ui->ShowScreen<UI::Screens::LevelCompletedScreenUI>(record);
+    StageView::Current().ShowResult(success, std::move(rewards));
 }
 
 // A draw that found no definition (an empty item bank, no unlocked turret) cannot be granted or
@@ -149,7 +139,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
     const bool isFrontier = selected == completed + 1;
 
     if (success) {
-        if (isFrontier) UI::Screens::LobbyScreenUI::ShowNewTurret = true;
+        if (isFrontier) StageView::Current().AnnounceNewTurret();
         EventBus::LevelCompleted().Raise(selected);
         saves.SetLastNewTurretUsed(false);
     } else {
@@ -167,8 +157,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
     if (success && isFrontier) saves.SetCompletedLevels(completed + 1);
     if (!isLeave) saves.AddPlay();
 
-    auto* ui = UI::UIController::Instance();
-    if (ui) ui->HideScreen<UI::Screens::GameplayScreenUI>();
+    StageView::Current().HideGameplay();
     if (auto* holder = Global::RoutinesHolder()) {
         holder->InvokeAfterDelay(ResultScreenDelay,
                                  [success, rewards] { ShowResultScreen(success, rewards); });

@@ -1,4 +1,4 @@
-#include "Battle/LevelInfo.h"
+#include "Battle/Levels/LevelInfo.h"
 
 #include "engine/assets/FieldBinder.h"
 

@@ -1,7 +1,7 @@
-#include "Battle/LevelsParameters.h"
+#include "Battle/Levels/LevelsParameters.h"
 
-#include "Foundation/GameController.h"
-#include "Foundation/Global.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/Levels/LevelsGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 

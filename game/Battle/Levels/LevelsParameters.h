@@ -3,9 +3,9 @@
 // in a cycle (stage n plays entry (n - 1) modulo its length), the difficulty rows by stage number
 // (stages past the end keep the last row) and the scripted reward lists indexed by the number of
 // finished runs. Read-only designer data.
-#include "Battle/DefinedRewards.h"
-#include "Battle/LevelConfig.h"
-#include "Battle/LevelInfo.h"
+#include "Battle/Levels/DefinedRewards.h"
+#include "Battle/Levels/LevelConfig.h"
+#include "Battle/Levels/LevelInfo.h"
 #include "Foundation/ParametersAsset.h"
 
 #include <memory>

@@ -1,9 +1,10 @@
-#include "Battle/LobbyPlanet.h"
+#include "Battle/Levels/LobbyPlanet.h"
 
-#include "Battle/LevelConfig.h"
-#include "Foundation/GameController.h"
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Battle/Levels/LevelConfig.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"

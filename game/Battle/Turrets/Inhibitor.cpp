@@ -1,8 +1,8 @@
-#include "Battle/Inhibitor.h"
+#include "Battle/Turrets/Inhibitor.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/SlowDownField.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Bullets/SlowDownField.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/graphics/ParticleSystem.h"

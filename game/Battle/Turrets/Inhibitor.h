@@ -1,8 +1,8 @@
 #pragma once
 // Inhibitor: every fireRate s (the first throw after half of that) throws a slowing field at the
 // front enemy; nothing is thrown while no enemy lives.
-#include "Battle/AudioID.h"
-#include "Battle/Turret.h"
+#include "Audio/AudioID.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/assets/Template.h"
 #include "engine/routines/Routine.h"

@@ -1,9 +1,9 @@
-#include "Battle/Laser.h"
+#include "Battle/Turrets/Laser.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Foundation/Global.h"
-#include "UI/FloatingTextCreator.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/BattleGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -136,8 +136,7 @@ void Laser::DealDamage() {
         engine::Collider* collider = hit.collider.Get();
         Enemies::Enemy* enemy = collider ? collider->GetGameObject()->GetComponent<Enemies::Enemy>() : nullptr;
         if (!enemy) continue;
-        enemy->DealDamage(Damage());
-        UI::FloatingTextCreator::Create(Damage(), hit.point);
+        Enemies::DealDamageWithNumber(enemy, Damage(), hit.point);
     }
 }
 

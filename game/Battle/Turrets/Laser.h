@@ -2,8 +2,8 @@
 // Laser: a beam on for beamDuration s and off for interval s, in a cycle; while it is on, every
 // fireRate s it damages every enemy on a ray along its aim. The looped beam sound it plays belongs
 // to it and ends with the beam, at a stop and at the turret's destruction.
-#include "Battle/AudioID.h"
-#include "Battle/Turret.h"
+#include "Audio/AudioID.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/routines/Routine.h"
 

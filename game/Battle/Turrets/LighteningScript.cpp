@@ -1,4 +1,4 @@
-#include "Battle/LighteningScript.h"
+#include "Battle/Turrets/LighteningScript.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

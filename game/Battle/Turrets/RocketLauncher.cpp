@@ -1,8 +1,8 @@
-#include "Battle/RocketLauncher.h"
+#include "Battle/Turrets/RocketLauncher.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/Missle.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Bullets/Missle.h"
 #include "Foundation/Extensions.h"
 
 #include "engine/assets/FieldBinder.h"

@@ -1,8 +1,8 @@
 #pragma once
 // RocketLauncher: every fireRate s fires a salvo of missiles, each at a random enemy of the front
 // two thirds of the live enemies (at the only one when fewer than two are in that share).
-#include "Battle/AudioID.h"
-#include "Battle/Turret.h"
+#include "Audio/AudioID.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/assets/Template.h"
 #include "engine/routines/Routine.h"

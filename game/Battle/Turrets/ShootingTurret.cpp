@@ -1,7 +1,7 @@
-#include "Battle/ShootingTurret.h"
+#include "Battle/Turrets/ShootingTurret.h"
 
-#include "Battle/Bullet.h"
-#include "Battle/CardConfig.h"
+#include "Battle/Bullets/Bullet.h"
+#include "Battle/Cards/CardConfig.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/graphics/ParticleSystem.h"

@@ -1,8 +1,8 @@
 #pragma once
 // ShootingTurret: every fireRate s fires a row of bullets along its aim, spaced BulletSpacing apart
 // across it and centred on the fire point at the shot height; it aims at the front enemy.
-#include "Battle/AudioID.h"
-#include "Battle/Turret.h"
+#include "Audio/AudioID.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/assets/Template.h"
 #include "engine/routines/Routine.h"

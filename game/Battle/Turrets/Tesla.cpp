@@ -1,9 +1,9 @@
-#include "Battle/Tesla.h"
+#include "Battle/Turrets/Tesla.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/LighteningScript.h"
-#include "UI/FloatingTextCreator.h"
+#include "Battle/Enemies/DamageNumbers.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Turrets/LighteningScript.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -69,9 +69,7 @@ void Tesla::OnUpdate() {
         engine::Transform* t = ref.Get();
         Enemies::Enemy* enemy = t ? t->GetGameObject()->GetComponent<Enemies::Enemy>() : nullptr;
         if (!enemy) continue;
-        const glm::vec3 at = t->Position();
-        enemy->DealDamage(Damage());
-        UI::FloatingTextCreator::Create(Damage(), at);
+        Enemies::DealDamageWithNumber(enemy, Damage(), t->Position());
     }
     StartRoutine(Fire(engine::Ref<Tesla>(this), std::move(struck)));
     shotSound.Play();

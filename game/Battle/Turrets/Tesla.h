@@ -1,8 +1,8 @@
 #pragma once
 // Tesla: whenever ready, strikes a chain of up to `targets` live enemies, each link at most `range`
 // long (the first from the turret itself), shows the lightning for 0.25 s and rests `cooldown` s.
-#include "Battle/AudioID.h"
-#include "Battle/Turret.h"
+#include "Audio/AudioID.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/routines/Routine.h"
 

@@ -1,11 +1,11 @@
-#include "Battle/Turret.h"
+#include "Battle/Turrets/Turret.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/LiveEnemies.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/LiveEnemies.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/Extensions.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Progression/TurretItem.h"
 #include "Progression/TurretsManager.h"
 

@@ -3,7 +3,7 @@
 // of its definition, then raised by the stage's cards) and its visible upgrade model: one of
 // `states` is shown, advancing one step per accepted card. While enabled it listens to the stage
 // end: a win stops its routines, a loss also blows it up (its destroyVFX stays in the scene).
-#include "Battle/AudioID.h"
+#include "Audio/AudioID.h"
 #include "Foundation/DataBankItemID.h"
 #include "Progression/TurretConfig.h"
 #include "Progression/TurretsBank.h"

@@ -1,7 +1,7 @@
-#include "Battle/TurretsController.h"
+#include "Battle/Turrets/TurretsController.h"
 
-#include "Battle/CardConfig.h"
-#include "Battle/Turret.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Turrets/Turret.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"

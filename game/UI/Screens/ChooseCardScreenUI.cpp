@@ -1,6 +1,6 @@
 #include "UI/Screens/ChooseCardScreenUI.h"
 
-#include "Battle/CardsManager.h"
+#include "Battle/Cards/CardsManager.h"
 #include "Foundation/RoutinesHolder.h"
 #include "UI/CardContentUI.h"
 #include "UI/CollectedCardContentUI.h"

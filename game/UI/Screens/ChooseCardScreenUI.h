@@ -3,7 +3,7 @@
 // of kinds collected in this stage, rebuilt from the picks before its first frame. A tap shrinks
 // the card and jumps it into its strip cell in unscaled time (the battle stands at time scale 0),
 // then reports the pick through the record's CardSelected and hides.
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 #include "UI/ScreenUI.h"
 
 #include "engine/assets/Asset.h"

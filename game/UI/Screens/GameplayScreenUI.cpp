@@ -1,9 +1,9 @@
 #include "UI/Screens/GameplayScreenUI.h"
 
-#include "Battle/BattleGlobal.h"
-#include "Battle/LevelController.h"
+#include "Battle/Heroes/HeroesGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Battle/Levels/LevelController.h"
 #include "Foundation/EventBus.h"
-#include "Progression/ProgressionGlobal.h"
 #include "UI/Screens/PausePopupUI.h"
 #include "UI/StageHealthBarHUD.h"
 #include "UI/UIController.h"

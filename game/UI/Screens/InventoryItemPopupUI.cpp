@@ -1,7 +1,8 @@
 #include "UI/Screens/InventoryItemPopupUI.h"
 
-#include "Foundation/Global.h"
-#include "Progression/ProgressionGlobal.h"
+#include "Battle/BattleGlobal.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
 #include "UI/ButtonUI.h"
 #include "UI/Screens/PopupLabels.h"
 

@@ -1,8 +1,9 @@
 #include "UI/Screens/LevelCompletedScreenUI.h"
 
-#include "Foundation/GameController.h"
-#include "Foundation/GeneralParameters.h"
-#include "Foundation/Global.h"
+#include "Battle/Levels/GameController.h"
+#include "Battle/GeneralParameters.h"
+#include "Battle/BattleGlobal.h"
+#include "Battle/Levels/LevelsGlobal.h"
 #include "Progression/RewardContentsConfig.h"
 #include "UI/ButtonUI.h"
 #include "UI/RewardContentUI.h"

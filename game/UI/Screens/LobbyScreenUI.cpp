@@ -1,7 +1,9 @@
 #include "UI/Screens/LobbyScreenUI.h"
 
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
+#include "UI/UIGlobal.h"
+#include "Progression/SavesManager.h"
 #include "Progression/TurretsBank.h"
 #include "UI/ButtonUI.h"
 #include "UI/InventoryPage.h"

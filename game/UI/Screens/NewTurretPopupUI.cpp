@@ -1,6 +1,6 @@
 #include "UI/Screens/NewTurretPopupUI.h"
 
-#include "Foundation/Global.h"
+#include "UI/UIGlobal.h"
 #include "Progression/TurretConfig.h"
 #include "UI/LobbyPageButton.h"
 #include "UI/Screens/LobbyScreenUI.h"

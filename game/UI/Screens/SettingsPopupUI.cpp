@@ -1,8 +1,9 @@
 #include "UI/Screens/SettingsPopupUI.h"
 
-#include "Battle/AudioManager.h"
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Audio/AudioManager.h"
+#include "Audio/AudioGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/SavesManager.h"
 #include "UI/ToggleUI.h"
 
 #include "engine/assets/FieldBinder.h"

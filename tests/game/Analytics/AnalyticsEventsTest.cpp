@@ -4,7 +4,7 @@
 #include "Analytics/Analytics.h"
 #include "Analytics/AppMetricaActivator.h"
 #include "Foundation/EventBus.h"
-#include "Foundation/Global.h"
+#include "Analytics/AnalyticsGlobal.h"
 
 #include "engine/core/Log.h"
 

@@ -1,10 +1,10 @@
 // The animation event relay and the lightning line on the headless frame step.
 #include "game/Battle/EnemiesFixture.h"
 
-#include "Battle/AnimationEventsInterceptor.h"
-#include "Battle/AnimatorIK.h"
-#include "Battle/RagdollController.h"
-#include "Battle/LighteningScript.h"
+#include "Battle/Animations/AnimationEventsInterceptor.h"
+#include "Battle/Animations/AnimatorIK.h"
+#include "Battle/Animations/RagdollController.h"
+#include "Battle/Turrets/LighteningScript.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/graphics/LineRenderer.h"

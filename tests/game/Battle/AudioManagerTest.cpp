@@ -2,7 +2,7 @@
 // the two switches from and to the saved record, and music replacement.
 #include "game/Progression/ProgressionFixture.h"
 
-#include "Battle/BattleGlobal.h"
+#include "Audio/AudioGlobal.h"
 #include "Battle/BattleTypes.h"
 
 #include "engine/assets/Template.h"

@@ -6,10 +6,10 @@
 #include "game/Progression/ProgressionFixture.h"
 
 #include "Battle/BattleTypes.h"
-#include "Battle/HeroController.h"
-#include "Battle/Enemy.h"
-#include "Battle/EnemyConfig.h"
-#include "Battle/EnemySpawnController.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemyConfig.h"
+#include "Battle/Enemies/EnemySpawnController.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/Objects.h"
 

@@ -3,8 +3,8 @@
 // flash and the slow-down bookkeeping.
 #include "game/Battle/EnemiesFixture.h"
 
-#include "Battle/AnimationEventsInterceptor.h"
-#include "Battle/SlowDownField.h"
+#include "Battle/Animations/AnimationEventsInterceptor.h"
+#include "Battle/Bullets/SlowDownField.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/graphics/MeshRenderer.h"

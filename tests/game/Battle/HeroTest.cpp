@@ -2,15 +2,15 @@
 // placement and settings, experience and levels, damage and death, and the stage end.
 #include "game/Progression/ProgressionFixture.h"
 
-#include "Battle/BattleGlobal.h"
+#include "Battle/Heroes/HeroesGlobal.h"
 #include "Battle/BattleTypes.h"
-#include "Battle/Bullet.h"
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/EnemySpawnController.h"
-#include "UI/InputController.h"
-#include "Battle/HeroController.h"
-#include "Battle/HeroGun.h"
+#include "Battle/Bullets/Bullet.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Enemies/EnemySpawnController.h"
+#include "Battle/Heroes/InputController.h"
+#include "Battle/Heroes/HeroController.h"
+#include "Battle/Heroes/HeroGun.h"
 #include "Foundation/EventBus.h"
 
 #include "engine/assets/FieldBinder.h"

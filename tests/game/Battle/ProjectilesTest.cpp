@@ -1,9 +1,9 @@
 // Bullets, missiles and slowing fields against standing enemies on the headless frame step.
 #include "TurretsFixture.h"
 
-#include "Battle/Bullet.h"
-#include "Battle/Missle.h"
-#include "Battle/SlowDownField.h"
+#include "Battle/Bullets/Bullet.h"
+#include "Battle/Bullets/Missle.h"
+#include "Battle/Bullets/SlowDownField.h"
 
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -6,9 +6,9 @@
 #include "game/Progression/ProgressionFixture.h"
 
 #include "Battle/BattleTypes.h"
-#include "Battle/CardConfig.h"
-#include "Battle/Enemy.h"
-#include "Battle/TurretsController.h"
+#include "Battle/Cards/CardConfig.h"
+#include "Battle/Enemies/Enemy.h"
+#include "Battle/Turrets/TurretsController.h"
 #include "Progression/ProgressionGlobal.h"
 #include "Progression/TurretItem.h"
 #include "Progression/TurretsManager.h"

@@ -1,5 +1,7 @@
 #include "FoundationFixture.h"
 
+#include "Battle/BattleTypes.h"
+#include "Battle/BattleGlobal.h"
 #include "Foundation/Global.h"
 #include "Foundation/Objects.h"
 #include "Foundation/SceneSingleton.h"
@@ -31,6 +33,7 @@ class ServiceAccessTest : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
+        RegisterBattleTypes();  // the general tuning lives in the battle layer
         engine::SceneManager::CreateScene("Base");
     }
 };

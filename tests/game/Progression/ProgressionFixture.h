@@ -5,7 +5,7 @@
 #include "support/EngineFixture.h"
 
 #include "Foundation/FoundationTypes.h"
-#include "Foundation/Global.h"
+#include "Progression/ProgressionGlobal.h"
 #include "Progression/ProgressionTypes.h"
 
 #include "engine/assets/Resources.h"

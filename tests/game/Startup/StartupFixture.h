@@ -4,10 +4,13 @@
 // Start() loads the base scene as the executable does; the rest runs on the fixed frame step.
 #include "support/EngineFixture.h"
 
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
 #include "Foundation/FoundationTypes.h"
-#include "Foundation/Global.h"
+#include "Audio/AudioGlobal.h"
+#include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/ProgressionGlobal.h"
+#include "UI/UIGlobal.h"
 #include "Foundation/SceneLoader.h"
 #include "Progression/ProgressionTypes.h"
 #include "UI/LoadingScreenUI.h"

@@ -2,10 +2,10 @@
 // load, the stage cycle, the moves between menu and stage, and the loader's guards.
 #include "game/Startup/StartupFixture.h"
 
-#include "Battle/LevelConfig.h"
-#include "Foundation/EnterPoint.h"
+#include "Battle/Levels/LevelConfig.h"
+#include "Startup/EnterPoint.h"
 #include "Foundation/EventBus.h"
-#include "Foundation/GameController.h"
+#include "Battle/Levels/GameController.h"
 #include "UI/Screens/GameplayScreenUI.h"
 #include "UI/Screens/LevelCompletedScreenUI.h"
 #include "UI/Screens/LobbyScreenUI.h"

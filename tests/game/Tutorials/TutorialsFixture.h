@@ -7,7 +7,7 @@
 #include "support/UiDriver.h"
 
 #include "Battle/BattleTypes.h"
-#include "Foundation/GameController.h"
+#include "Battle/Levels/GameController.h"
 #include "Foundation/RoutinesHolder.h"
 #include "Tutorials/TutorialsGlobal.h"
 #include "Tutorials/TutorialsTypes.h"

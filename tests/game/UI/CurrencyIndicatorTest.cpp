@@ -1,6 +1,6 @@
 #include "game/UI/GameUiFixture.h"
 
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "UI/CurrencyIndicator.h"
 
 #include "engine/platform/Preferences.h"

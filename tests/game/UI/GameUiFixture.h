@@ -5,6 +5,7 @@
 // "Show" and "Hide" clips (six frames each) whose ends call the screen's end operations.
 #include "engine/ui/UiTestFixture.h"
 
+#include "Battle/BattleTypes.h"
 #include "Foundation/FoundationTypes.h"
 #include "UI/GameUiTypes.h"
 #include "UI/LoadingScreenUI.h"
@@ -55,6 +56,7 @@ protected:
         UiTest::SetUp();
         engine::RegisterAnimTypes();
         RegisterFoundationTypes();
+        RegisterBattleTypes();  // the layer under the UI: the general tuning, the stage flow
         RegisterGameUiTypes();
         engine::ComponentRegistry::Register<TestScreenUI>();
         engine::ComponentRegistry::Register<OtherScreenUI>();

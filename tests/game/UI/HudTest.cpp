@@ -4,14 +4,14 @@
 
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationTypes.h"
-#include "Foundation/GeneralParameters.h"
-#include "Foundation/SavesManager.h"
+#include "Battle/GeneralParameters.h"
+#include "Progression/SavesManager.h"
 #include "UI/ButtonUI.h"
 #include "UI/DamageScreen.h"
 #include "UI/FloatingText.h"
 #include "UI/FloatingTextCreator.h"
 #include "UI/HealthBarHUD.h"
-#include "UI/InputController.h"
+#include "Battle/Heroes/InputController.h"
 #include "UI/SpeedButton.h"
 #include "UI/StageHealthBarHUD.h"
 

@@ -6,7 +6,7 @@
 #include "support/EngineFixture.h"
 
 #include "Foundation/FoundationTypes.h"
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 #include "Progression/ProgressionGlobal.h"
 #include "Progression/ProgressionTypes.h"
 #include "UI/InventoryItemUI.h"

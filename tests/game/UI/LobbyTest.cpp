@@ -3,12 +3,13 @@
 // settings switches, the profile bar, and the main menu's planet of the selected stage.
 #include "game/UI/GameUiFixture.h"
 
-#include "Battle/AudioManager.h"
+#include "Audio/AudioManager.h"
 #include "Battle/BattleTypes.h"
-#include "Battle/LobbyPlanet.h"
-#include "Foundation/GameController.h"
-#include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "Battle/Levels/LobbyPlanet.h"
+#include "Battle/Levels/GameController.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/TurretsGlobal.h"
+#include "Progression/SavesManager.h"
 #include "Progression/InventoryManager.h"
 #include "Progression/ProgressionTypes.h"
 #include "Progression/TurretsManager.h"

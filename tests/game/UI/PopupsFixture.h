@@ -4,7 +4,9 @@
 // text, and both managers initialized. Fund and Show helpers keep the tests to what they check.
 #include "game/UI/GameUiFixture.h"
 
-#include "Foundation/Global.h"
+#include "Progression/InventoryGlobal.h"
+#include "Progression/SavesGlobal.h"
+#include "Progression/TurretsGlobal.h"
 #include "Progression/ProgressionTypes.h"
 
 #include "engine/assets/Resources.h"

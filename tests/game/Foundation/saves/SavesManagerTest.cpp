@@ -1,6 +1,6 @@
 #include "game/Progression/ProgressionFixture.h"
 
-#include "Foundation/SavesManager.h"
+#include "Progression/SavesManager.h"
 
 #include "engine/core/Log.h"
 
