@@ -34,6 +34,8 @@ namespace corvane_app {
 namespace {
 
 constexpr float kHeadlessStep = 1.f / 60.f;
+// The game's name: the window title and both names of the per-user data folder.
+constexpr const char* kGameName = "Corvane";
 
 // Headless runs mix on the loopback device, so they play the same way every time; a window plays
 // through the real output (which itself falls back to loopback when there is none).
@@ -88,7 +90,9 @@ void RunWindowed(const AppOptions& options, engine::Window& window) {
 
 // The window and its GL renderer, or none (logged) when either cannot start.
 std::unique_ptr<engine::Window> OpenWindow() {
-    std::unique_ptr<engine::Window> window = engine::Window::Create();
+    engine::WindowOptions windowOptions;
+    windowOptions.title = kGameName;
+    std::unique_ptr<engine::Window> window = engine::Window::Create(windowOptions);
     if (!window) return nullptr;
     std::unique_ptr<engine::GlRenderer> renderer = engine::GlRenderer::Create();
     if (!renderer) return nullptr;
@@ -103,6 +107,7 @@ std::unique_ptr<engine::Window> OpenWindow() {
 int RunGame(const AppOptions& options) {
     engine::Application::SetHeadless(options.headless);
     engine::Random::Global().Seed(options.seed);
+    engine::Paths::SetUserFolderNames(kGameName, kGameName);
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.contentDir.empty()) {
         engine::Paths::SetContentDir(options.contentDir);

@@ -23,9 +23,24 @@ PathsState& State() {
     return state;
 }
 
+struct UserFolderNames {
+    std::string organization;
+    std::string application;
+};
+
+UserFolderNames& Names() {
+    static UserFolderNames names;
+    return names;
+}
+
 // SDL creates the folder itself; if it cannot, the working directory keeps saves possible.
 std::filesystem::path UserDataDir() {
-    char* raw = SDL_GetPrefPath("Corvane", "Corvane");
+    const UserFolderNames& names = Names();
+    if (names.application.empty()) {
+        Log::Error("Paths: the executable named no per-user data folder; using the working directory");
+        return ".";
+    }
+    char* raw = SDL_GetPrefPath(names.organization.c_str(), names.application.c_str());
     if (!raw) {
         Log::Error("Paths: no per-user data folder ({}); using the working directory", SDL_GetError());
         return ".";
@@ -54,6 +69,10 @@ std::filesystem::path Paths::DataDir() {
 }
 
 void Paths::SetDataDir(std::filesystem::path dir) { State().dataDir = std::move(dir); }
+
+void Paths::SetUserFolderNames(std::string organization, std::string application) {
+    Names() = {std::move(organization), std::move(application)};
+}
 
 std::filesystem::path Paths::ContentDir() {
     if (!State().contentDir.empty()) return State().contentDir;

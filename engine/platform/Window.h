@@ -17,7 +17,7 @@ namespace engine {
 // A width or height of 0 asks for the portrait phone shape: 9 : 19.5, at most 90% of the display's
 // usable height (and width), since the game's screens are laid out for a portrait phone.
 struct WindowOptions {
-    std::string title = "Corvane";
+    std::string title;  // the executable names its window
     int width = 0;
     int height = 0;
     bool resizable = true;

@@ -11,7 +11,10 @@ namespace fs = std::filesystem;
 
 class PathsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Paths::Reset(); }
+    void SetUp() override {
+        Paths::Reset();
+        Paths::SetUserFolderNames("Corvane", "Corvane");
+    }
     void TearDown() override { Paths::Reset(); }
     prefs_test::TempFolder folder;
 };
