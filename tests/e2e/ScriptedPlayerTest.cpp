@@ -3,7 +3,7 @@
 // press, and steers the hero by dragging.
 #include "WholeGameFixture.h"
 
-#include "Battle/HeroController.h"
+#include "Battle/Heroes/HeroController.h"
 #include "UI/InventoryPage.h"
 #include "UI/Screens/GameplayScreenUI.h"
 #include "UI/Screens/LobbyScreenUI.h"

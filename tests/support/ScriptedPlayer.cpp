@@ -3,7 +3,7 @@
 #include "PlatformEventRouter.h"
 
 #include "UI/ButtonUI.h"
-#include "UI/InputController.h"
+#include "Battle/Heroes/InputController.h"
 #include "UI/ScreenUI.h"
 
 #include "engine/platform/Input.h"
