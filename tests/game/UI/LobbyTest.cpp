@@ -31,7 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,16 @@ protected:
     static bool Active(std::string_view path) {
         engine::RectTransform* rect = Driver::Find(path);
         return rect && rect->GetGameObject()->ActiveInHierarchy();
+    }
+    // The picture a switch shows: the sprite of whichever of its two looks is visible.
+    static std::string SwitchLook(const std::string& row) {
+        std::string shown;
+        for (const char* look : {"/Switch/On", "/Switch/Off"}) {
+            if (!Active(row + look)) continue;
+            auto* image = At<engine::UiImage>(row + look);
+            shown += image && image->GetSprite() ? image->GetSprite()->Name() : std::string("<no picture>");
+        }
+        return shown;
     }
     static std::string TextAt(std::string_view path) {
         engine::Text* t = At<engine::Text>(path);
@@ -292,9 +304,13 @@ TEST_F(LobbyTest, SettingsSwitchesStartFromTheSettingsAndPassChangesOn) {
     EXPECT_TRUE(At<ToggleUI>("Sounds/Switch")->State());
     EXPECT_FALSE(At<ToggleUI>("Music/Switch")->State());
     EXPECT_TRUE(At<ToggleUI>("Vibration/Switch")->State());
+    EXPECT_EQ(SwitchLook("Sounds"), "ToggleOn");
+    EXPECT_EQ(SwitchLook("Music"), "ToggleOff");
 
     Driver::Tap("Sounds/Switch");
     Driver::Tap("Vibration/Switch");
+    EXPECT_EQ(SwitchLook("Sounds"), "ToggleOff");
+    EXPECT_EQ(SwitchLook("Vibration"), "ToggleOff");
     EXPECT_FALSE(audio->IsSoundsEnabled());
     EXPECT_FALSE(Saves::SavesManager::Instance().IsVibrationEnabled());
     Saves::SavesManager::ResetInstance();  // saved at once: a reload finds the change
