@@ -1,8 +1,10 @@
 #pragma once
-// StagePlayer: plays one stage of the shipped game headless on the fixed step, as a player would:
-// it taps a card of every card offer (by the card titles the screen shows) and, when it steers,
-// drags the hero under the front enemy. It reports how the stage ended and how long it took in game
-// time, so a designer can measure and tune the stage list without playing it by hand.
+// StagePlayer: plays one stage of the game headless on the fixed step with the tests' scripted
+// player, from a stored record that has won the stages before it: it taps Fight in the lobby, taps a
+// card of every offer (by the card titles the screen shows) and, when it steers, drags the hero
+// sideways now and then. It reports how the stage ended and how long it took in game time, so a
+// designer can measure and tune the stage list without playing it by hand.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace corvane_tools {
 struct StagePlayOptions {
     std::string contentDir = "content";
     int stage = 1;
-    unsigned seed = 1;
+    uint64_t seed = 1;
     // An active player steers and picks the card it rates best; an idle one never drags and always
     // takes the first card offered (the least a player must do to keep the stage going).
     bool active = true;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--stage" && hasValue) options.stage = std::atoi(argv[++i]);
-        else if (a == "--seed" && hasValue) options.seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--content" && hasValue) options.contentDir = argv[++i];
         else if (a == "--idle") options.active = false;
         else if (a == "--no-steer") options.steer = false;
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         }
     }
     const auto r = corvane_tools::PlayStage(options);
-    std::printf("stage %d '%s' seed %u %s: %s after %.1f s, kills %d of %d, hero level %d, health %.0f/%.0f\n",
-                options.stage, r.title.c_str(), options.seed, options.active ? "active" : "idle",
+    std::printf("stage %d '%s' seed %llu %s: %s after %.1f s, kills %d of %d, hero level %d, health %.0f/%.0f\n",
+                options.stage, r.title.c_str(), (unsigned long long)options.seed, options.active ? "active" : "idle",
                 !r.ended ? "not ended" : (r.won ? "won" : "lost"), r.gameSeconds, r.kills, r.spawned, r.heroLevel,
                 r.heroHealth, r.heroMaxHealth);
     std::printf("  cards:");
