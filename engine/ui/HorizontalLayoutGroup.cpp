@@ -24,7 +24,7 @@ float Preferred(float preferred, float min, float current) {
 void HorizontalLayoutGroup::DriveChildren() {
     auto* self = dynamic_cast<RectTransform*>(GetTransform());
     if (!self) return;
-    const UiRect rect = self->Rect();
+    UiRect rect = self->Rect();
     const glm::vec2 parentSize{rect.width, rect.height};
     std::vector<Slot> slots;
     for (Transform* t : self->Children()) {
@@ -42,6 +42,12 @@ void HorizontalLayoutGroup::DriveChildren() {
         slots.push_back({child, w, h});
     }
     if (slots.empty()) return;
+    if (fitWidth_) {
+        float row = padding_.left + padding_.right + spacing_ * float(slots.size() - 1);
+        for (const Slot& s : slots) row += s.width;
+        self->SetSizeOnAxis(0, row);
+        rect = self->Rect();
+    }
 
     const float innerW = rect.width - padding_.left - padding_.right;
     const float innerH = rect.height - padding_.top - padding_.bottom;
@@ -83,6 +89,7 @@ void HorizontalLayoutGroup::BindFields(FieldBinder& b) {
     b.Value("controlChildHeight", controlHeight_);
     b.Value("childForceExpandWidth", expandWidth_);
     b.Value("childForceExpandHeight", expandHeight_);
+    b.Value("fitWidth", fitWidth_);
 }
 
 }  // namespace engine

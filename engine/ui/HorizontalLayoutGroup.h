@@ -4,6 +4,8 @@
 // controlChildWidth / Height it sets their sizes (preferred size of their LayoutElement, or their
 // current size); childForceExpand spreads the free width over them (or fills the height). The row
 // and each child sit in the free space by childAlignment. Children with ignoreLayout are skipped.
+// With fitWidth the group sets its own width to the row, so that a scroll view's content grows
+// with its cells.
 // Runs during UiSystem::UpdateLayout, before the children are laid out.
 #include "engine/scene/Component.h"
 #include "engine/ui/RichText.h"
@@ -27,6 +29,7 @@ public:
     void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
     void SetControlChildSize(bool width, bool height) { controlWidth_ = width, controlHeight_ = height; }
     void SetChildForceExpand(bool width, bool height) { expandWidth_ = width, expandHeight_ = height; }
+    void SetFitWidth(bool v) { fitWidth_ = v; }
 
     void DriveChildren() override;
     void BindFields(FieldBinder& b) override;
@@ -38,6 +41,7 @@ private:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool controlWidth_ = false, controlHeight_ = false;
     bool expandWidth_ = false, expandHeight_ = false;
+    bool fitWidth_ = false;
 };
 
 }  // namespace engine

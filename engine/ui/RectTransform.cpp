@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -23,6 +24,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 void RectTransform::SetPivot(glm::vec2 v) { pivot_ = v; }
 void RectTransform::SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
 void RectTransform::SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+
+void RectTransform::SetSizeOnAxis(int axis, float size) {
+    const RectTransform* parent = ParentRect();
+    const UiRect parentRect = parent ? parent->Rect() : UiRect{};
+    const float parentSize = axis == 0 ? parentRect.width : parentRect.height;
+    const float delta = size - (anchorMax_[axis] - anchorMin_[axis]) * parentSize;
+    if (std::abs(delta - sizeDelta_[axis]) > 0.01f) sizeDelta_[axis] = delta;
+}
 
 RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
 

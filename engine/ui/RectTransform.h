@@ -38,6 +38,8 @@ public:
     void SetPivot(glm::vec2 v);
     void SetAnchoredPosition(glm::vec2 v);
     void SetSizeDelta(glm::vec2 v);
+    // Sets the size on one axis (0 = x, 1 = y) to `size` units, whatever the anchors there span.
+    void SetSizeOnAxis(int axis, float size);
 
     // The rectangle in its own units, relative to the pivot (x, y = lower-left corner, y up).
     UiRect Rect() const;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<ScrollRect>();
     ComponentRegistry::Register<FadeGroup>();
     ComponentRegistry::Register<HorizontalLayoutGroup>();
+    ComponentRegistry::Register<GridLayoutGroup>();
     ComponentRegistry::Register<LayoutElement>();
     ComponentRegistry::Register<Button>();
     AssetRegistry::Register<Sprite>();

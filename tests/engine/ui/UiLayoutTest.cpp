@@ -1,5 +1,6 @@
 #include "UiTestFixture.h"
 
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -142,6 +143,45 @@ TEST_F(UiTest, HorizontalGroupPlacesAndSizesChildren) {
         for (int i = 0; i < 3; ++i) ExpectRect(RectOf(cells[i])->ScreenRect(), c.expected[i]);
         ExpectRect(RectOf(free)->ScreenRect(), {955, 535, 10, 10});
     }
+}
+
+// A grid wraps its cells into rows, centres the rows and, fitting its height, grows with the cells;
+// a fitting row grows its width the same way.
+TEST_F(UiTest, GridWrapsCellsIntoRowsAndFittingGroupsGrowWithTheirCells) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* grid = MakeBox("Grid", canvas, {500, 10});  // screen x 710..1210, top fixed at 540
+    RectOf(grid)->SetPivot({0.5f, 1.f});
+    auto* group = grid->AddComponent<GridLayoutGroup>();
+    group->SetCellSize({100, 50});
+    group->SetSpacing({10, 20});
+    group->SetPadding({10, 10, 5, 5});
+    group->SetChildAlignment(TextAnchor::UpperCenter);
+    group->SetFitHeight(true);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeBox("Cell" + std::to_string(i), grid, {30, 30}));
+    GameObject* hidden = MakeBox("Hidden", grid, {30, 30});
+    hidden->SetActive(false);
+    // 480 inner units hold four cells (430 wide, 25 free each side); the fifth starts row two.
+    EXPECT_EQ(group->ColumnsFor(500), 4);
+    UiSystem::UpdateLayout();
+    ExpectRect(RectOf(cells[0])->ScreenRect(), {745, 545, 100, 50});
+    ExpectRect(RectOf(cells[3])->ScreenRect(), {1075, 545, 100, 50});
+    ExpectRect(RectOf(cells[4])->ScreenRect(), {745, 615, 100, 50});
+    ExpectRect(RectOf(grid)->ScreenRect(), {710, 540, 500, 130});
+    group->SetColumns(2);
+    UiSystem::UpdateLayout();
+    ExpectRect(RectOf(cells[4])->ScreenRect(), {855, 685, 100, 50});
+    EXPECT_NEAR(RectOf(grid)->Size().y, 200.f, 0.01f);
+
+    GameObject* row = MakeBox("Row", canvas, {10, 60});
+    RectOf(row)->SetPivot({0.f, 0.5f});
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->SetSpacing(5);
+    h->SetPadding({20, 20, 0, 0});
+    h->SetFitWidth(true);
+    for (int i = 0; i < 3; ++i) MakeBox("Item" + std::to_string(i), row, {40, 40});
+    UiSystem::UpdateLayout();
+    EXPECT_NEAR(RectOf(row)->Size().x, 20 + 40 * 3 + 5 * 2 + 20, 0.01f);
 }
 
 }  // namespace
