@@ -1,11 +1,12 @@
 #include "LayoutWorld.h"
 
-#include "GameTypes.h"
+#include "Startup/GameTypes.h"
 
-#include "Battle/CardConfig.h"
+#include "Battle/Cards/CardConfig.h"
 #include "Foundation/FoundationTypes.h"
 #include "Foundation/Global.h"
-#include "Foundation/SavesManager.h"
+#include "UI/UIGlobal.h"
+#include "Progression/SavesManager.h"
 #include "Foundation/SceneLoader.h"
 #include "Progression/InventoryBank.h"
 #include "Progression/InventoryManager.h"

@@ -5,6 +5,7 @@
 #include "LayoutWorld.h"
 
 #include "Foundation/Global.h"
+#include "UI/UIGlobal.h"
 #include "UI/ButtonUI.h"
 #include "UI/UIController.h"
 #include "UI/Screens/SettingsPopupUI.h"
