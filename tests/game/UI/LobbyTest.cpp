@@ -189,8 +189,9 @@ TEST_F(LobbyTest, TabsSwitchThePagesAndOnlyTheChosenTabOpens) {
     EXPECT_FALSE(Active("Pages/Battle"));
     EXPECT_TRUE(Active("Tabs/Turrets/Name"));
     EXPECT_FALSE(Active("Tabs/Battle/Name"));
-    EXPECT_FLOAT_EQ(Driver::Find("Tabs/Turrets")->SizeDelta().x, 300.f);
-    EXPECT_FLOAT_EQ(Driver::Find("Tabs/Battle")->SizeDelta().x, 190.f);
+    // The shipped tab widths: 270 open, 180 closed.
+    EXPECT_FLOAT_EQ(Driver::Find("Tabs/Turrets")->SizeDelta().x, 270.f);
+    EXPECT_FLOAT_EQ(Driver::Find("Tabs/Battle")->SizeDelta().x, 180.f);
     // Selecting it again replays the open look from where it stands: scale 0.7 of the recorded one.
     Driver::Tap("Tabs/Turrets");
     Frames(30);
