@@ -1,7 +1,8 @@
 // Every posed screen drawn by the GL renderer at 1080 x 2340 (safe-area insets 100 top, 60 bottom)
 // and compared with its picture in docs/screens: a layout change that moves or drops what the player
 // sees fails here. With CORVANE_WRITE_SCREENS=DIR set the pictures are written to DIR instead
-// (tools/screenshots.sh writes them to docs/screens).
+// (tools/screenshots.sh writes them to docs/screens), and CORVANE_SCREENS_SIZE=WxH draws them at
+// another window size, without insets, to look at.
 #include "LayoutWorld.h"
 
 #include "engine/graphics/Graphics.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +23,18 @@ namespace Corvane::testing {
 namespace {
 
 constexpr ScreenSize kPhone{"phone", 1080, 2340, 100, 60};
+
+// The phone, or the size CORVANE_SCREENS_SIZE asks for when pictures are written.
+ScreenSize PictureSize() {
+    const char* asked = std::getenv("CORVANE_SCREENS_SIZE");
+    ScreenSize size = kPhone;
+    if (asked && std::getenv("CORVANE_WRITE_SCREENS") && std::sscanf(asked, "%dx%d", &size.width, &size.height) == 2 &&
+        size.width > 0 && size.height > 0) {
+        size.insetTop = size.insetBottom = 0;
+        return size;
+    }
+    return kPhone;
+}
 // A pixel differs when a channel is off by more than this; a picture differs when more than
 // kMaxShare of its pixels do (text antialiasing and float rounding stay well below both).
 constexpr int kChannelTolerance = 40;
@@ -49,8 +63,8 @@ protected:
     void SetUp() override {
         LayoutWorld::SetUp();
         engine::WindowOptions o;
-        o.width = kPhone.width;
-        o.height = kPhone.height;
+        o.width = size_.width;
+        o.height = size_.height;
         o.hidden = true;
         o.resizable = false;
         window_ = engine::Window::Create(o);
@@ -63,11 +77,12 @@ protected:
         engine::Graphics::Shutdown();
         window_.reset();
     }
+    const ScreenSize size_ = PictureSize();
     std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(ScreenPicturesTest, EveryScreenMatchesItsPicture) {
-    StartAt(kPhone);
+    StartAt(size_);
     const char* writeDir = std::getenv("CORVANE_WRITE_SCREENS");
     const std::filesystem::path goldens = CORVANE_SCREENS_DIR;
     int pictures = 0;
@@ -75,11 +90,11 @@ TEST_F(ScreenPicturesTest, EveryScreenMatchesItsPicture) {
         engine::testing::UiDriver::Frames(1);
         const std::vector<uint8_t> pixels = engine::Graphics::GetRenderer().ReadPixels();
         window_->Swap();
-        ASSERT_EQ(pixels.size(), size_t(kPhone.width) * size_t(kPhone.height) * 4) << pose;
+        ASSERT_EQ(pixels.size(), size_t(size_.width) * size_t(size_.height) * 4) << pose;
         ++pictures;
         if (writeDir) {
             EXPECT_TRUE(engine::WritePng((std::filesystem::path(writeDir) / FileNameOf(pose)).string(), pixels,
-                                         kPhone.width, kPhone.height));
+                                         size_.width, size_.height));
             return;
         }
         const engine::Image golden = engine::LoadImageFile((goldens / FileNameOf(pose)).string());
