@@ -1,10 +1,17 @@
 #include "ContentCheck.h"
+#include "FirstHourCheck.h"
 #include "Startup/GameTypes.h"
 
 #include "support/EngineFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include "engine/ui/Sprite.h"
 #include "game/Battle/Cards/CardConfig.h"
 #include "game/Battle/Cards/CardsParameters.h"
@@ -61,6 +68,61 @@ TEST_F(ShippedContent, EveryIconTheDefinitionsNameIsADrawnPicture) {
     for (const auto& card : Resources::Load<Corvane::Cards::CardsParameters>("Parameters/CardsParameters")->Cards()) {
         const auto& icon = card->Icon();
         EXPECT_TRUE(icon && icon->IsVector() && !icon->IsPlaceholder()) << card->Name();
+    }
+}
+
+// A designer's edit of one shipped file (read, changed, put in place of the file's asset).
+void Edit(const std::string& path, const std::function<void(nlohmann::json&)>& change) {
+    std::ifstream in(engine::testing::ShippedContentDir() + "/" + path + ".json");
+    nlohmann::json doc = nlohmann::json::parse(in);
+    change(doc);
+    engine::Resources::LoadFromText(path, doc.dump());
+}
+
+// Each edit breaks one promise of the first hour; the check names that promise and where to mend it.
+TEST_F(ShippedContent, FirstHourEditsThatBreakAPromiseAreNamedWithTheirFileAndField) {
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        std::vector<std::string> told;  // fragments of the first problem reported
+        size_t problems = 1;             // a broken run can break the promises of later runs too
+    };
+    const Case cases[] = {
+        {"Parameters/LevelsParameters",  // run 1 without its item blueprint
+         [](auto& d) { d["definedRewards"][0]["rewards"].erase(1); },
+         {"Parameters/LevelsParameters: definedRewards[0]", "after run 1 the first stock item", "1 Gun blueprints"}},
+        {"Parameters/LevelsParameters", [](auto& d) { d["definedRewards"][0]["rewards"] = nlohmann::json::array(); },
+         {"definedRewards[0]", "run 1 gives no item"}, 3},
+        {"Parameters/InventoryParameters",  // the third helmet rare
+         [](auto& d) { d["initialItems"][3]["Rarity"] = 2; },
+         {"definedRewards[0..2]", "three equal items", "Parameters/InventoryParameters initialItems"}},
+        {"Parameters/TurretsParameters", [](auto& d) { d["initialBlueprints"][1] = 2; },
+         {"after run 2 the first turret", "Shooting Turret", "Parameters/TurretsParameters initialBlueprints"}},
+        {"Parameters/LevelsParameters", [](auto& d) { d["definedRewards"].erase(2); },
+         {"definedRewards[2]: run 3 has no scripted rewards"}},
+        {"Parameters/LevelsParameters", [](auto& d) { d["difficulty"][3]["damageMultiplier"] = 0.5; },
+         {"difficulty[3]: stage 4 is easier than stage 3"}},
+        {"Levels/Level4", [](auto& d) { d.erase("planetTemplate"); }, {"Levels/Level4: planetTemplate: stage 4"}},
+        {"Levels/Level2", [](auto& d) { d["actions"] = nlohmann::json::array(); },
+         {"Levels/Level2: actions: stage 2 spawns no enemy"}},
+        {"Parameters/CardsParameters",
+         [](auto& d) {
+             auto& pool = d["cards"];
+             pool.erase(std::find(pool.begin(), pool.end(), "Cards/BuildTesla"));
+         },
+         {"Parameters/CardsParameters: cards: the turret Tesla", "no build card"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.front());
+        TearDown();
+        SetUp();
+        engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
+        Edit(c.file, c.change);
+        const auto problems = corvane_tools::CheckFirstHour();
+        ASSERT_EQ(problems.size(), c.problems) << (problems.empty() ? "" : problems.front() + " ...");
+        for (const auto& fragment : c.told) {
+            EXPECT_NE(problems.front().find(fragment), std::string::npos) << problems.front();
+        }
     }
 }
 

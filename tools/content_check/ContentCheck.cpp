@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "FirstHourCheck.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,8 @@ ContentReport CheckContent(const std::string& contentDir) {
     engine::FrameLoop::ResetWorld();
     engine::Resources::SetContentRoot(contentDir);
     for (const std::string& path : engine::Resources::ListAll()) CheckOne(contentDir, path, report);
+    for (auto& problem : CheckFirstHour()) report.problems.push_back(std::move(problem));
+    engine::FrameLoop::ResetWorld();
     for (const auto& line : log.Lines()) {
         if (line.level >= engine::LogLevel::Warning) report.problems.push_back(line.text);
     }

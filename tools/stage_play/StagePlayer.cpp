@@ -47,12 +47,32 @@ void StoreRecord(const std::filesystem::path& dataDir, const std::string& record
 
 // How much the active player wants a card, by its title; unknown titles rate lowest.
 int Rating(const std::string& title) {
-    static const std::vector<std::string> order = {
-        "Shooting Turret", "Rocket Launcher", "Laser", "Tesla", "Inhibitor", "Extra Bullet", "Hero Damage",
-        "Turret Extra Bullet", "Rocket Damage", "Extra Rocket", "Tesla Damage", "Laser Damage", "Turret Damage",
-        "Side Bullets", "Piercing Bullets", "Tesla Chains", "Laser Cooldown", "Explosive Bullets", "Turret Piercing",
-        "Rocket Blast", "Tesla Cooldown", "Laser Duration", "Inhibitor Damage", "Inhibitor Range",
-        "Inhibitor Duration", "Bigger Explosions"};
+    static const std::vector<std::string> order = {"Shooting Turret",
+                                                   "Rocket Launcher",
+                                                   "Laser",
+                                                   "Tesla",
+                                                   "Inhibitor",
+                                                   "Extra Bullet",
+                                                   "Hero Damage",
+                                                   "Turret Extra Bullet",
+                                                   "Rocket Damage",
+                                                   "Extra Rocket",
+                                                   "Tesla Damage",
+                                                   "Laser Damage",
+                                                   "Turret Damage",
+                                                   "Side Bullets",
+                                                   "Piercing Bullets",
+                                                   "Tesla Chains",
+                                                   "Laser Cooldown",
+                                                   "Explosive Bullets",
+                                                   "Turret Piercing",
+                                                   "Rocket Blast",
+                                                   "Tesla Cooldown",
+                                                   "Laser Duration",
+                                                   "Inhibitor Damage",
+                                                   "Inhibitor Range",
+                                                   "Inhibitor Duration",
+                                                   "Bigger Explosions"};
     return int(order.end() - std::find(order.begin(), order.end(), title));
 }
 
@@ -102,7 +122,8 @@ void Play(const StagePlayOptions& options, ScriptedPlayer& player, StagePlayResu
         Collect(result);
         const auto* level = Corvane::Levels::LevelController::Current();
         if (!options.active || !options.steer || !level || level->IsCompleted()) return;
-        if (!HeadlessGame::ShownScreen<Corvane::UI::Screens::GameplayScreenUI>() || (sinceSteer += 1.f / 60.f) < 3.f) return;
+        if (!HeadlessGame::ShownScreen<Corvane::UI::Screens::GameplayScreenUI>() || (sinceSteer += 1.f / 60.f) < 3.f)
+            return;
         sinceSteer = 0.f;
         side = -side;
         player.Steer(side * 120.f, 10);

@@ -32,7 +32,7 @@ struct StagePlayResult {
     int kills = 0;            // rewarded kills
     int heroLevel = 0;
     float heroHealth = 0.f, heroMaxHealth = 0.f;
-    std::vector<std::string> cards;  // titles of the picked cards, in order
+    std::vector<std::string> cards;   // titles of the picked cards, in order
     std::vector<std::string> errors;  // error lines the game logged
 };
 

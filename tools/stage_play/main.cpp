@@ -13,11 +13,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--stage" && hasValue) options.stage = std::atoi(argv[++i]);
-        else if (a == "--seed" && hasValue) options.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--content" && hasValue) options.contentDir = argv[++i];
-        else if (a == "--idle") options.active = false;
-        else if (a == "--no-steer") options.steer = false;
+        if (a == "--stage" && hasValue)
+            options.stage = std::atoi(argv[++i]);
+        else if (a == "--seed" && hasValue)
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--content" && hasValue)
+            options.contentDir = argv[++i];
+        else if (a == "--idle")
+            options.active = false;
+        else if (a == "--no-steer")
+            options.steer = false;
         else {
             std::fprintf(stderr, "usage: stage_play [--stage N] [--seed S] [--idle] [--no-steer] [--content DIR]\n");
             return 2;
