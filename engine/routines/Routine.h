@@ -31,7 +31,7 @@ struct RoutineHandle {
 struct RoutineWait {
     enum Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Child } kind = None;
     float seconds = 0.f;
-    float elapsed = 0.f;
+    double elapsed = 0.0;  // summed in double: float sums of frame steps fall short of the wait
     int frame = 0;  // the frame in which the wait began
     std::function<bool()> until;
     uint64_t child = 0;

@@ -69,10 +69,10 @@ bool Ready(Entry& e) {
         case RoutineWait::None: return true;
         case RoutineWait::Seconds:
             if (later) w.elapsed += Time::DeltaTime();
-            return later && w.elapsed >= w.seconds;
+            return later && Time::HasElapsed(w.elapsed, w.seconds);
         case RoutineWait::RealSeconds:
             if (later) w.elapsed += Time::UnscaledDeltaTime();
-            return later && w.elapsed >= w.seconds;
+            return later && Time::HasElapsed(w.elapsed, w.seconds);
         case RoutineWait::NextFrame: return later;
         case RoutineWait::EndOfFrame: return false;
         case RoutineWait::Until: return later && (!w.until || w.until());

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -14,7 +15,9 @@ namespace {
 
 struct TimedDestroy {
     Ref<GameObject> object;
-    float remaining;
+    float seconds;
+    double elapsed = 0.0;  // in double, as routine waits: float sums fall short of the delay
+    bool Due() const { return Time::HasElapsed(elapsed, seconds); }
 };
 
 struct State {
@@ -190,10 +193,10 @@ void Lifecycle::QueueDestroy(Component* c) { S().componentDestroyQueue.emplace_b
 void Lifecycle::TickTimedDestroys(float scaledDelta) {
     auto& timed = S().timed;
     for (auto& t : timed) {
-        t.remaining -= scaledDelta;
-        if (t.remaining <= 0.f && t.object) QueueDestroy(t.object.Get(), 0.f);
+        t.elapsed += scaledDelta;
+        if (t.Due() && t.object) QueueDestroy(t.object.Get(), 0.f);
     }
-    std::erase_if(timed, [](const TimedDestroy& t) { return t.remaining <= 0.f || !t.object; });
+    std::erase_if(timed, [](const TimedDestroy& t) { return t.Due() || !t.object; });
 }
 
 void Lifecycle::RunDeferredDestroys() {

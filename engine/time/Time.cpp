@@ -30,6 +30,11 @@ double Time::ScaledTime() { return S().scaledTime; }
 double Time::UnscaledTime() { return S().unscaledTime; }
 int Time::FrameCount() { return S().frame; }
 
+bool Time::HasElapsed(double elapsed, double seconds) {
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(seconds));
+    return elapsed + tolerance >= seconds;
+}
+
 void Time::BeginFrame(float unscaledDelta) {
     auto& s = S();
     s.unscaledDelta = std::clamp(std::isfinite(unscaledDelta) ? unscaledDelta : 0.f, 0.f, kMaxDelta);

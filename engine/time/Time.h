@@ -15,6 +15,10 @@ public:
     static double ScaledTime();
     static double UnscaledTime();
     static int FrameCount();
+    // Whether a sum of frame steps (kept in double) has reached a wait of `seconds`. The steps are
+    // floats whose rounding may leave sixty 1/60 steps a hair short of one second, so the test
+    // forgives a tiny fraction of the wait: a 1 s wait ends on the 60th step, not the 61st.
+    static bool HasElapsed(double elapsed, double seconds);
 
     // Frame loop side.
     static void BeginFrame(float unscaledDelta);

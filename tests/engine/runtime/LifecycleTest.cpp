@@ -140,7 +140,9 @@ TEST_F(Lifecycle, DestroyAfterSecondsCountsScaledTime) {
     Frames(60);
     EXPECT_TRUE(ref) << "no scaled time passes at time scale 0";
     Time::SetTimeScale(1.f);
-    Frames(11);
+    Frames(9);
+    EXPECT_TRUE(ref);
+    Frames(1);  // the 30th step of 1/60 s ends the half second, however the float steps round
     EXPECT_FALSE(ref);
 }
 

@@ -47,6 +47,17 @@ public:
         co_await EndOfFrame();
         log.push_back("end of frame " + std::to_string(Time::FrameCount()));
     }
+    // Waits of `seconds` one after another, logging the frame in which each ends.
+    Routine Timeline(bool real, float seconds, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (real) {
+                co_await WaitRealSeconds(seconds);
+            } else {
+                co_await WaitSeconds(seconds);
+            }
+            log.push_back(std::to_string(Time::FrameCount()));
+        }
+    }
     Routine Await(std::shared_ptr<AsyncOperation> op) {
         co_await op;
         log.push_back("op done");
@@ -73,6 +84,30 @@ TEST_F(RoutinesTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitRuns) {
     EXPECT_EQ(runner->log.size(), 1u);
     Frames(2);
     EXPECT_EQ(runner->log.back(), "scaled");
+}
+
+// A wait ends on the step that completes it, even where the float steps sum a hair short of the
+// wait, so a timeline of waits keeps its pace: ten 1 s waits end on frames 60, 120, ..., 600.
+TEST_F(RoutinesTest, TimedWaitsEndOnTheirFrameWithoutDrift) {
+    struct Case {
+        const char* name;
+        bool real;
+        float seconds, timeScale;
+        int framesPerWait;
+    };
+    for (const Case& c : {Case{"scaled 1 s", false, 1.f, 1.f, 60}, Case{"scaled 1 s at 1.5", false, 1.f, 1.5f, 40},
+                          Case{"scaled 0.35 s", false, 0.35f, 1.f, 21}, Case{"real 1 s at 0", true, 1.f, 0.f, 60},
+                          Case{"real 0.1 s at 1.5", true, 0.1f, 1.5f, 6}}) {
+        SCOPED_TRACE(c.name);
+        runner->log.clear();
+        Time::SetTimeScale(c.timeScale);
+        const int start = Time::FrameCount();
+        runner->StartRoutine(runner->Timeline(c.real, c.seconds, 10));
+        Frames(10 * c.framesPerWait + 5);
+        std::vector<std::string> expected;
+        for (int i = 1; i <= 10; ++i) expected.push_back(std::to_string(start + i * c.framesPerWait));
+        EXPECT_EQ(runner->log, expected);
+    }
 }
 
 TEST_F(RoutinesTest, ZeroDelayWaitsForTheNextFrameAndNextFrameStepsOnePerFrame) {
