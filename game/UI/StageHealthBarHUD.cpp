@@ -27,13 +27,23 @@ void StageHealthBarHUD::SetName(const std::string& name) {
     if (engine::Text* text = titleText_.Get()) text->SetText(name);
 }
 
+// The layer count reached is worked out in double from the health ratio, not with a float
+// remainder of maximum / 10: the remainder of 7 by 0.7 is a hair above 0, which left the top layer of
+// a full boss all but empty. A health at or above the maximum reads full; a maximum of 0 or less or
+// a value that is not a number shows "x1" and an empty bar.
+StageHealthBarHUD::Reading StageHealthBarHUD::Read(float current, float maximum) {
+    if (!(maximum > 0.f) || !std::isfinite(current) || !std::isfinite(maximum)) return {1, 0.f};
+    const double layers = std::clamp(static_cast<double>(current) * Layers / static_cast<double>(maximum), 0.0,
+                                     static_cast<double>(Layers));
+    const int stage = std::max(1, static_cast<int>(std::ceil(layers)));
+    float fraction = static_cast<float>(layers - std::floor(layers));
+    if (stage == Layers && fraction == 0.f && layers > 0.0) fraction = 1.f;
+    return {stage, fraction};
+}
+
 void StageHealthBarHUD::SetValue(float current, float maximum) {
-    // A boss always has a positive maximum; anything else would divide by zero below.
-    if (!(maximum > 0.f)) return;
-    const float layer = maximum / Layers;
-    const int stage = std::max(1, static_cast<int>(std::ceil(current / layer)));
-    float fraction = std::fmod(current, layer) / layer;
-    if (stage == Layers && fraction == 0.f) fraction = 1.f;
+    const Reading reading = Read(current, maximum);
+    const int stage = reading.stage;
     if (engine::Text* text = stageText_.Get()) text->SetText("x" + std::to_string(stage));
     if (stage != lastStage_) {
         isSlider1OnTop_ = !isSlider1OnTop_;
@@ -43,7 +53,7 @@ void StageHealthBarHUD::SetValue(float current, float maximum) {
     }
     engine::Slider* front = isSlider1OnTop_ ? slider1_.Get() : slider2_.Get();
     engine::Slider* back = isSlider1OnTop_ ? slider2_.Get() : slider1_.Get();
-    if (front) front->SetValue(fraction);
+    if (front) front->SetValue(reading.fraction);
     if (back) back->SetValue(stage == 1 ? 0.f : 1.f);
 }
 

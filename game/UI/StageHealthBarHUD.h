@@ -22,6 +22,13 @@ public:
     void SetName(const std::string& name);
     void SetValue(float current, float maximum);
 
+    // The layer counter (1 to 10) and the front slider's fill for a health and its maximum.
+    struct Reading {
+        int stage;
+        float fraction;
+    };
+    static Reading Read(float current, float maximum);
+
     int LastStage() const { return lastStage_; }
     bool IsSlider1OnTop() const { return isSlider1OnTop_; }
 

@@ -179,18 +179,26 @@ TEST_F(HudTest, TheBossBarSplitsHealthIntoTenLayersWithAlternatingSliders) {
     bar->SetName("Golem");
     EXPECT_EQ(child("Title")->GetComponent<engine::Text>()->GetText(), "Golem");
 
+    // A full bar reads full whatever the maximum (the float remainder of 7 by 0.7 is not 0); a
+    // health past the maximum is full; no maximum or no number reads x1 and empty.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
-        float health;
+        float health, maximum;
         const char* label;
         float front, back;
     };
-    const Case cases[] = {{1000, "x10", 1, 1}, {950, "x10", 0.5f, 1}, {900, "x9", 0, 1},
-                          {50, "x1", 0.5f, 0},  {0, "x1", 0, 0}};
+    const Case cases[] = {{1000, 1000, "x10", 1, 1}, {950, 1000, "x10", 0.5f, 1}, {900, 1000, "x9", 0, 1},
+                          {50, 1000, "x1", 0.5f, 0},   {0, 1000, "x1", 0, 0},       {7, 7, "x10", 1, 1},
+                          {1234.5f, 1234.5f, "x10", 1, 1}, {3.5f, 7, "x5", 0, 1},  {2500, 1000, "x10", 1, 1},
+                          {-40, 1000, "x1", 0, 0},     {10, 0, "x1", 0, 0},         {10, -5, "x1", 0, 0},
+                          {nan, 1000, "x1", 0, 0},     {inf, 1000, "x1", 0, 0},     {500, inf, "x1", 0, 0},
+                          {500, nan, "x1", 0, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.health);
+        SCOPED_TRACE(::testing::Message() << c.health << " of " << c.maximum);
         const int stageBefore = bar->LastStage();
         const bool topBefore = bar->IsSlider1OnTop();
-        bar->SetValue(c.health, 1000.f);
+        bar->SetValue(c.health, c.maximum);
         EXPECT_EQ(child("Stage")->GetComponent<engine::Text>()->GetText(), c.label);
         engine::Slider* front = bar->IsSlider1OnTop() ? s1 : s2;
         engine::Slider* back = bar->IsSlider1OnTop() ? s2 : s1;
@@ -200,9 +208,6 @@ TEST_F(HudTest, TheBossBarSplitsHealthIntoTenLayersWithAlternatingSliders) {
         EXPECT_EQ(bar->IsSlider1OnTop(), stageBefore == bar->LastStage() ? topBefore : !topBefore);
         EXPECT_EQ(front->GetTransform()->SiblingIndex(), 3);
     }
-    // A zero maximum is refused rather than dividing by zero.
-    bar->SetValue(10.f, 0.f);
-    EXPECT_EQ(bar->LastStage(), 1);
 }
 
 class FloatingTextTest : public HudTest {
