@@ -1,7 +1,7 @@
 #pragma once
 // Extensions: small helpers used all over the game: uniform and weighted random picks (drawn from
-// engine::Random::Global() unless a generator is passed), a per-element call, vector helpers and
-// haptic cues. A pick from an empty list, or one where every weight is 0, gives T's default.
+// engine::Random::Global() unless a generator is passed), a per-element call, vector helpers, a
+// float-to-int truncation that cannot overflow, and haptic cues. A pick from an empty list, or one where every weight is 0, gives T's default.
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Haptics.h"
@@ -12,8 +12,10 @@
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -114,6 +116,14 @@ engine::TweenHandle ScaleDisappear(engine::Transform* target, float duration, bo
 // The normalized position of `view` that centres `item` on each axis the view scrolls and on which
 // the content is larger than the viewport; the other axes keep the view's current position.
 glm::vec2 CalculateNormalizedPosition(const engine::ScrollRect* view, const engine::RectTransform* item);
+
+// Toward zero, with amounts beyond the int range held at its ends and a non-number read as 0 (a
+// plain cast of those is undefined).
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 inline void Play(engine::HapticPreset preset) { engine::Haptics::Play(preset); }
 

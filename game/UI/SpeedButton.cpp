@@ -83,7 +83,9 @@ void SpeedButton::SwitchTime() {
     isNormalTimeScale_ = !isNormalTimeScale_;
     ChosenTimeScale() = wasNormal ? 1.f : FastTimeScale;
     if (engine::Text* text = timeText_.Get()) text->SetText(FormatSpeed(ChosenTimeScale()));
-    engine::Time::SetTimeScale(ChosenTimeScale());
+    // While the game time stands (a pause or card offer opening over the button) the switch only
+    // chooses the speed; the one who stopped the time gives the chosen speed back.
+    if (engine::Time::TimeScale() > 0.f) engine::Time::SetTimeScale(ChosenTimeScale());
 }
 
 }  // namespace Corvane::UI

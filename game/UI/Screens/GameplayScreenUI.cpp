@@ -4,6 +4,7 @@
 #include "Progression/SavesGlobal.h"
 #include "Battle/Levels/LevelController.h"
 #include "Foundation/EventBus.h"
+#include "Foundation/Extensions.h"
 #include "UI/Screens/PausePopupUI.h"
 #include "UI/StageHealthBarHUD.h"
 #include "UI/UIController.h"
@@ -17,7 +18,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 
 namespace Corvane::UI::Screens {
 
@@ -67,7 +67,7 @@ void GameplayScreenUI::OnStarted() { UpdateHeroHealth(); }
 
 void GameplayScreenUI::OnUpdate() {
     timer += engine::Time::DeltaTime();
-    if (timerText) timerText->SetText(ToTimerString(static_cast<int>(timer)));
+    if (timerText) timerText->SetText(ToTimerString(Extensions::TruncateToInt(timer)));
 }
 
 // A designer format that does not take one argument is reported once and the bare level shown.
@@ -95,17 +95,20 @@ void GameplayScreenUI::UpdateHeroHealth() {
     const float health = hero->Health();
     const float maxHealth = hero->MaxHealth();
     if (hpBar) hpBar->SetValue(maxHealth > 0.f ? health / maxHealth : 0.f);
-    long shown = static_cast<long>(std::trunc(health));
+    int shown = Extensions::TruncateToInt(health);
     if (shown <= 0 && !hero->IsDead()) shown = 1;
     if (hpText) hpText->SetText(std::to_string(shown));
 }
 
+// While the game time stands (the card offer, or a pause popup already up) a tap on pause passes:
+// a popup opened under the offer would restart the time on its close with the offer still open.
 void GameplayScreenUI::OnPauseButtonClicked() {
     auto* ui = UIController::Instance();
-    if (!ui) return;
+    if (!ui || engine::Time::TimeScale() <= 0.f) return;
     auto record = std::make_shared<PausePopupUI::Parameters>();
     record->Leave = [] {
-        if (auto* level = Levels::LevelController::Current()) level->Leave();
+        auto* level = Levels::LevelController::Current();
+        if (level && !level->IsCompleted()) level->Leave();
     };
     ui->ShowScreen<PausePopupUI>(record);
 }

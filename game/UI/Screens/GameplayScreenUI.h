@@ -30,7 +30,7 @@ public:
     static std::string ToTimerString(int seconds);
 
     UI::StageHealthBarHUD* StageHealthBarHUD() const { return stageHealthBarHUD.Get(); }
-    float Timer() const { return timer; }
+    double Timer() const { return timer; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -56,7 +56,7 @@ private:
     engine::Ref<engine::Text> timerText;
     engine::Ref<UI::StageHealthBarHUD> stageHealthBarHUD;
     engine::Ref<engine::Text> stageText;
-    float timer = 0.f;
+    double timer = 0.0;  // in double: a float sum of frame steps drifts by minutes over a long stage
 };
 
 }  // namespace Corvane::UI::Screens

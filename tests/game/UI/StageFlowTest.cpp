@@ -367,6 +367,14 @@ protected:
     LevelController* level = nullptr;
 };
 
+// The timer keeps the game time of a long stage to the second: 6001.2 s of 1/60 s steps read
+// 100:01 (a float sum of the steps fell behind by twelve seconds).
+TEST_F(GameplayScreenTest, TimerKeepsTimeOverALongStage) {
+    controller->ShowScreen<Screens::GameplayScreenUI>();
+    Frames(360072);
+    EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Timer"), "100:01");
+}
+
 // The label names the frontier stage; a living hero never shows 0 health.
 TEST_F(GameplayScreenTest, StageLabelAndHealthNumber) {
     StoreProgress(R"({"completedLevels": 7, "isFirstLevelCompleted": true})");
@@ -411,6 +419,51 @@ TEST_F(GameplayScreenTest, PauseContinueAndExit) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
     EXPECT_TRUE(level->IsCompleted());
     EXPECT_EQ(ends, std::vector<std::string>{"failed 1"});
+}
+
+// While the game time stands, taps that reach the gameplay screen through a screen that is showing
+// or picking (which take no input then) change no time: pause opens nothing under the card offer,
+// and a speed switch under the opening pause popup only chooses the speed and its label.
+TEST_F(GameplayScreenTest, PauseAndSpeedTapsWhileTheTimeStands) {
+    using engine::testing::UiDriver;
+    StoreProgress(R"({"completedLevels": 4, "isFirstLevelCompleted": true})");
+    ASSERT_NE(ShowScreen(), nullptr);
+    Heroes::HeroController::Current()->LevelIncreased.Raise();  // the card offer
+    ASSERT_NE(controller->GetScreen<Screens::ChooseCardScreenUI>(), nullptr);
+    UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");  // during the offer's show
+    EXPECT_EQ(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
+    Frames(15);
+    UiDriver::Tap("Screens/ChooseCardScreenUI/Panel/Cards/Card0");
+    UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");  // during the pick
+    EXPECT_EQ(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
+    Frames(90);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+
+    UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    ASSERT_NE(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
+    UiDriver::Tap("Screens/GameplayScreenUI/Panel/Speed");  // during the popup's show
+    EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Speed/Label"), "x1.5");
+    EXPECT_FLOAT_EQ(SpeedButton::CurrentTimeScale(), 1.5f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
+    Frames(15);
+    UiDriver::Tap("Screens/PausePopupUI/Panel/Continue");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
+}
+
+// A pause popup's exit with no stage running leaves nothing: no stage end, the time back at 1.
+TEST_F(GameplayScreenTest, ExitWithoutAStageEndsNothing) {
+    using engine::testing::UiDriver;
+    controller->ShowScreen<Screens::GameplayScreenUI>();
+    Frames(15);
+    ASSERT_EQ(LevelController::Current(), nullptr);
+    UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    Frames(15);
+    UiDriver::Tap("Screens/PausePopupUI/Panel/Exit");
+    Frames(15);
+    EXPECT_EQ(controller->GetScreen<Screens::PausePopupUI>(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(ends.empty());
 }
 
 // The shipped stage scene played on the fixed step from a fixed seed, with two walkers for its waves
