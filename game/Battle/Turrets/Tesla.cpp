@@ -8,6 +8,7 @@
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -54,8 +55,10 @@ void Tesla::OnCreated() {
     if (LighteningScript* effect = lightning.Get()) effect->SetEnabled(false);
 }
 
+// The attack runs every frame, but a ready tesla holds its discharge while the game time stands
+// (a card offer, the pause): the battle is stopped then, and its rest would not run either.
 void Tesla::OnUpdate() {
-    if (!canFire) return;
+    if (!canFire || engine::Time::TimeScale() <= 0.f) return;
     const std::vector<Enemies::Enemy*> chain = BuildChain(GetTransform()->Position(), targets, range, GetEnemies());
     if (chain.empty()) return;
     canFire = false;

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -49,6 +50,7 @@ void Turret::OnCreated() {
     } else {
         engine::Log::Warning("Turret: no turret definition or turret manager; the damage stays 0");
     }
+    intendedScale_ = GetTransform()->LocalScale();
     UpdateState();
 }
 
@@ -79,7 +81,12 @@ void Turret::Stop() { StopAllRoutines(); }
 void Turret::UpdateState() {
     for (size_t i = 0; i < states.size(); ++i)
         if (engine::GameObject* model = states[i].Get()) model->SetActive(static_cast<int>(i) == state);
-    Extensions::ScaleAppear(GetTransform(), kAppearDuration);
+    // A card that comes during the pop-in must not take the partial scale for the turret's own: the
+    // running pop-in is dropped and the next one grows to the scale the turret was built with.
+    engine::Transform* t = GetTransform();
+    engine::Tweens::KillAll(t);
+    t->SetLocalScale(intendedScale_);
+    Extensions::ScaleAppear(t, kAppearDuration);
 }
 
 std::vector<Enemies::Enemy*> Turret::GetEnemies() { return Bullets::LiveEnemies(); }

@@ -12,6 +12,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 
 #include <memory>
@@ -94,6 +96,7 @@ private:
     float damage = 0.f;
     int state = 0;
     bool routinesStarted_ = false;
+    glm::vec3 intendedScale_{1.f};  // the scale built with, which every pop-in grows to
 };
 
 }  // namespace Corvane::Turrets

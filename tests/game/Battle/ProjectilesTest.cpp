@@ -118,21 +118,28 @@ TEST_F(ProjectilesTest, MissilePathStartsThreeAheadStaysAboveLaunchAndEndsAtTheT
     EXPECT_NE(Missle::BuildPath(p, f, target, b)[2], path[2]);
 }
 
+// The blast at the end of the path hits everyone within its radius; a blast of radius 0 still
+// gives the enemy at its very centre the full damage.
 TEST_F(ProjectilesTest, MissileFliesToItsPointAndBlastsEveryoneInRadius) {
-    Asset("Templates/Missle", R"({"type":"Template","name":"Missle","components":[{"type":"Missle","speed":20}]})");
-    Enemies::Enemy* centre = Foe({0.f, 0.f, 2.f});
-    Enemies::Enemy* outside = Foe({3.f, 0.f, 2.f});
-    auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Missle"));
-    engine::Ref<Missle> missle(go->GetComponent<Missle>());
-    missle->SetTarget(centre->GetTransform()->Position());
-    missle->SetDamage(50.f);
-    missle->SetExplosionRadius(2.f);
-    Frames(60);
-    EXPECT_NEAR(Taken(centre), 50.f, 0.5f);
-    EXPECT_FLOAT_EQ(Taken(outside), 0.f);
-    EXPECT_TRUE(missle);
-    Frames(190);
-    EXPECT_FALSE(missle) << "removed 3 s after the blast";
+    for (float radius : {2.f, 0.f}) {
+        SCOPED_TRACE(radius);
+        TearDown();
+        SetUp();
+        Asset("Templates/Missle", R"({"type":"Template","name":"Missle","components":[{"type":"Missle","speed":20}]})");
+        Enemies::Enemy* centre = Foe({0.f, 0.f, 2.f});
+        Enemies::Enemy* outside = Foe({3.f, 0.f, 2.f});
+        auto* go = engine::Instantiate(engine::Resources::Load<engine::Template>("Templates/Missle"));
+        engine::Ref<Missle> missle(go->GetComponent<Missle>());
+        missle->SetTarget(centre->GetTransform()->Position());
+        missle->SetDamage(50.f);
+        missle->SetExplosionRadius(radius);
+        Frames(60);
+        EXPECT_NEAR(Taken(centre), 50.f, 0.5f);
+        EXPECT_FLOAT_EQ(Taken(outside), 0.f);
+        EXPECT_TRUE(missle);
+        Frames(190);
+        EXPECT_FALSE(missle) << "removed 3 s after the blast";
+    }
 }
 
 TEST_F(ProjectilesTest, FieldSlowsNormalEnemiesInsideOnceAndReleasesThem) {

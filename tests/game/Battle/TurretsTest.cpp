@@ -18,6 +18,7 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,25 @@ TEST_F(TurretsTest, UpgradeCardsReachOnlyTheirKindAndAdvanceModelsUpToTheLast) {
     EXPECT_FLOAT_EQ(built[0]->Damage(), 30.f);
     EXPECT_EQ(built[0]->State(), 1);
     EXPECT_EQ(static_cast<ShootingTurret*>(built[0].Get())->BulletsAmount(), 3);
+}
+
+// A card that comes during the 0.35 s pop-in (in the build's own frame, or 0.1 s in) pops the
+// turret in again to the scale it was built with, and its fire point stands where it should.
+TEST_F(TurretsTest, ACardDuringThePopInEndsAtTheBuiltScale) {
+    for (int framesIn : {0, 6}) {
+        SCOPED_TRACE(framesIn);
+        TearDown();
+        SetUp();
+        TurretsController* controller = Controller(1);
+        controller->ApplyCard(*Card(ECardType::BuildShootingTurret));
+        Turret* turret = controller->BuildedTurrets()[0].Get();
+        Frames(framesIn);
+        controller->ApplyCard(*Card(ECardType::ShootingTurretDamage, 0, 2.f));
+        EXPECT_EQ(turret->State(), 1);
+        Frames(30);
+        EXPECT_EQ(turret->GetTransform()->LocalScale(), glm::vec3(1.f));
+        EXPECT_FLOAT_EQ(turret->GetTransform()->Find("Model1/Pivot")->Position().y, 2.f);
+    }
 }
 
 // Each kind's cards: which stat changes and by how much; every other card is refused.
@@ -265,6 +285,20 @@ TEST_F(TurretsTest, TeslaStrikesThenRestsAndItsLightningEndsAtAStop) {
     EXPECT_TRUE(lightning->Enabled());
     EventBus::LevelCompleted().Raise(1);
     EXPECT_FALSE(lightning->Enabled());
+}
+
+// A ready tesla holds its discharge while the game time stands (a card offer, the pause).
+TEST_F(TurretsTest, ReadyTeslaHoldsItsDischargeWhileTheTimeStands) {
+    TurretsController* controller = Controller(1, R"(,"range":10,"cooldown":1)");
+    controller->ApplyCard(*Card(ECardType::BuildTesla));
+    Enemies::Enemy* foe = Foe({0.f, 0.f, 1.f});
+    engine::Time::SetTimeScale(0.f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(Taken(foe), 0.f);
+    EXPECT_TRUE(static_cast<Tesla*>(controller->BuildedTurrets()[0].Get())->CanFire());
+    engine::Time::SetTimeScale(1.f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Taken(foe), 10.f);
 }
 
 TEST_F(TurretsTest, LaserBeamCyclesTicksOnlyWhileOnAndEndsAtStop) {
