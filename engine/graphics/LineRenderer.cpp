@@ -2,6 +2,8 @@
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -12,6 +14,23 @@ void LineRenderer::SetPosition(size_t index, glm::vec3 position) {
         return;
     }
     positions_[index] = position;
+}
+
+std::optional<int> LineRenderer::SortingLayerRank(std::string_view name) {
+    if (name == "Default") return 0;
+    if (name == "Foreground") return 1;
+    return std::nullopt;
+}
+
+void LineRenderer::SetSortingLayerName(std::string name) {
+    const std::optional<int> rank = SortingLayerRank(name);
+    if (!rank) {
+        Log::Once(LogLevel::Warning, fmt::format("LineRenderer on '{}': '{}' is not a sorting layer (Default, "
+                                                 "Foreground); it draws in Default",
+                                                 GetGameObject() ? GetGameObject()->Name() : std::string(), name));
+    }
+    sortingLayerName_ = rank ? std::move(name) : std::string("Default");
+    sortingLayer_ = rank.value_or(0);
 }
 
 void LineRenderer::AppendTo(CameraPass& pass) const {
@@ -25,6 +44,15 @@ void LineRenderer::AppendTo(CameraPass& pass) const {
     strip.endWidth = endWidth_;
     strip.startColor = startColor_;
     strip.endColor = endColor_;
+    if (const Material* m = material_.get()) {
+        strip.startColor *= m->color;
+        strip.endColor *= m->color;
+        strip.texture = Graphics::LoadTexture(m->mainTexture);
+        strip.uvScale = m->textureScale;
+        strip.uvOffset = m->textureOffset;
+    }
+    strip.sortingLayer = sortingLayer_;
+    strip.sortingOrder = sortingOrder_;
 }
 
 void LineRenderer::BindFields(FieldBinder& b) {
@@ -34,6 +62,10 @@ void LineRenderer::BindFields(FieldBinder& b) {
     Bind(b, "endWidth", endWidth_);
     Bind(b, "startColor", startColor_);
     Bind(b, "endColor", endColor_);
+    Bind(b, "material", material_);
+    Bind(b, "sortingLayerName", sortingLayerName_);
+    Bind(b, "sortingOrder", sortingOrder_);
+    if (b.IsReading()) SetSortingLayerName(sortingLayerName_);
 }
 
 }  // namespace engine

@@ -1,11 +1,20 @@
 #pragma once
 // LineRenderer: a camera-facing ribbon through its positions, in world space or in the object's
-// local space, with width and colour running from start to end.
+// local space, with width and colour running from start to end. A material, when set, gives the
+// ribbon its texture (along the line, with the material's scale and offset, read each frame, so a
+// frame sheet animated on the material shows) and tints it with its colour. The sorting layer
+// ("Default" or "Foreground") and the order within it place the line among the other lines and the
+// particles drawn after the meshes: higher draws later, over them.
+#include "engine/graphics/Material.h"
 #include "engine/graphics/RenderComponent.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +35,16 @@ public:
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
     void SetWidths(float start, float end) { startWidth_ = start, endWidth_ = end; }
     void SetColors(glm::vec4 start, glm::vec4 end) { startColor_ = start, endColor_ = end; }
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    // A name that is not a sorting layer is logged and read as "Default".
+    void SetSortingLayerName(std::string name);
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The rank of a sorting layer: Default 0, Foreground 1; none for another name.
+    static std::optional<int> SortingLayerRank(std::string_view name);
+
     float StartWidth() const { return startWidth_; }
     float EndWidth() const { return endWidth_; }
     glm::vec4 StartColor() const { return startColor_; }
@@ -42,6 +61,10 @@ private:
     float endWidth_ = 0.1f;
     glm::vec4 startColor_{1.0f};
     glm::vec4 endColor_{1.0f};
+    std::shared_ptr<Material> material_;
+    std::string sortingLayerName_ = "Default";
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,9 @@ struct MeshDraw {
 
 // A polyline drawn as a ribbon that always faces the camera. Width and colour run from start to
 // end along the points; per-point widths or colours, when given (one per point), replace them.
+// The texture runs along the ribbon (u from 0 at the start to 1 at the end, v across), scaled and
+// offset like a mesh's. Strips draw in ascending (sortingLayer, sortingOrder), list order within
+// equal keys; those above the default (0, 0) draw after the billboards, the others before.
 struct LineStrip {
     std::vector<glm::vec3> points;
     float startWidth = 0.1f;
@@ -38,7 +42,18 @@ struct LineStrip {
     std::vector<float> widths;
     std::vector<glm::vec4> colors;
     TextureHandle texture;
+    glm::vec2 uvScale{1.0f};
+    glm::vec2 uvOffset{0.0f};
+    int sortingLayer = 0;  // the rank of the sorting layer (Default 0, Foreground 1)
+    int sortingOrder = 0;
 };
+
+// The indices of `lines` in drawing order, as described at LineStrip.
+std::vector<uint32_t> LineDrawOrder(const std::vector<LineStrip>& lines);
+// Whether a strip draws after the billboards (its key is above the default).
+inline bool DrawsOverBillboards(const LineStrip& line) {
+    return line.sortingLayer > 0 || (line.sortingLayer == 0 && line.sortingOrder > 0);
+}
 
 // A camera-facing square (one particle).
 struct Billboard {

@@ -107,7 +107,7 @@ struct GlRenderer::Impl {
     void DrawPass(const CameraPass& pass);
     void DrawMeshes(const CameraPass& pass, bool transparent);
     void DrawSprites(const CameraPass& pass);
-    void AppendLine(const LineStrip& line, glm::vec3 cameraPosition);
+    void AppendLine(const LineStrip& line, glm::vec3 cameraPosition, bool bottomUp);
     void AppendBillboards(const CameraPass& pass);
 
     // UI pass (GlUiPass.cpp)

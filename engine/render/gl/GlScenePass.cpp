@@ -110,7 +110,16 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
     }
 }
 
-void GlRenderer::Impl::AppendLine(const LineStrip& line, glm::vec3 eye) {
+namespace {
+// A ribbon's texture coordinate: u along it, v across, scaled and offset like a mesh's, with v
+// turned the same way as for meshes (image rows run top-down unless the texture is bottom-up).
+glm::vec2 LineUv(const LineStrip& line, float along, float across, bool bottomUp) {
+    const glm::vec2 uv = glm::vec2(along, across) * line.uvScale + line.uvOffset;
+    return {uv.x, bottomUp ? uv.y : 1.0f - uv.y};
+}
+}  // namespace
+
+void GlRenderer::Impl::AppendLine(const LineStrip& line, glm::vec3 eye, bool bottomUp) {
     const size_t n = line.points.size();
     const bool perPointWidth = line.widths.size() == n, perPointColor = line.colors.size() == n;
     const uint32_t base = uint32_t(spriteVertices.size());
@@ -125,8 +134,8 @@ void GlRenderer::Impl::AppendLine(const LineStrip& line, glm::vec3 eye) {
         float width = perPointWidth ? line.widths[i] : line.startWidth + (line.endWidth - line.startWidth) * t;
         glm::vec4 color = perPointColor ? line.colors[i] : line.startColor + (line.endColor - line.startColor) * t;
         glm::vec3 half = side * (width * 0.5f);
-        spriteVertices.push_back({p - half, {t, 0.0f}, color});
-        spriteVertices.push_back({p + half, {t, 1.0f}, color});
+        spriteVertices.push_back({p - half, LineUv(line, t, 0.0f, bottomUp), color});
+        spriteVertices.push_back({p + half, LineUv(line, t, 1.0f, bottomUp), color});
     }
     for (uint32_t i = 0; i + 1 < n; ++i) {
         uint32_t a = base + i * 2;
@@ -170,17 +179,24 @@ void GlRenderer::Impl::DrawSprites(const CameraPass& pass) {
     spriteIndices.clear();
     batches.clear();
     const glm::vec3 eye = glm::inverse(pass.view)[3];
-    for (const LineStrip& line : pass.lines) {
-        const GpuTexture* texture = line.texture ? Texture(line.texture) : nullptr;
-        if (line.points.size() < 2 || (line.texture && !texture)) continue;
-        GLuint id = texture ? texture->id : white;
-        if (batches.empty() || batches.back().texture != id)
-            batches.push_back({id, {}, uint32_t(spriteIndices.size()), 0});
-        size_t before = spriteIndices.size();
-        AppendLine(line, eye);
-        batches.back().indexCount += uint32_t(spriteIndices.size() - before);
-    }
+    const std::vector<uint32_t> lineOrder = LineDrawOrder(pass.lines);
+    auto appendLines = [&](bool overBillboards) {
+        for (uint32_t i : lineOrder) {
+            const LineStrip& line = pass.lines[i];
+            if (DrawsOverBillboards(line) != overBillboards) continue;
+            const GpuTexture* texture = line.texture ? Texture(line.texture) : nullptr;
+            if (line.points.size() < 2 || (line.texture && !texture)) continue;
+            GLuint id = texture ? texture->id : white;
+            if (batches.empty() || batches.back().texture != id)
+                batches.push_back({id, {}, uint32_t(spriteIndices.size()), 0});
+            size_t before = spriteIndices.size();
+            AppendLine(line, eye, texture && texture->bottomUp);
+            batches.back().indexCount += uint32_t(spriteIndices.size() - before);
+        }
+    };
+    appendLines(false);
     AppendBillboards(pass);
+    appendLines(true);
     if (spriteIndices.empty()) return;
 
     spriteBuffer.Upload(spriteVertices.data(), spriteVertices.size() * sizeof(SpriteVertex), spriteIndices.data(),

@@ -50,6 +50,10 @@ void LighteningScript::Initialize() {
         line->SetUseWorldSpace(true);
         rend = line;
     }
+    // The line draws the sheet of `mat` over the battle's other lines and particles.
+    rend->SetSharedMaterial(mat);
+    rend->SetSortingLayerName(SortingLayer);
+    rend->SetSortingOrder(SortingOrder);
     // The frame arithmetic divides by both; a sheet needs at least one row and one column.
     if (columns < 1 || rows < 1) {
         engine::Log::Warning("LighteningScript on '{}': a frame sheet of {} x {} frames is read as 1 x 1",

@@ -25,6 +25,9 @@ class Transform;
 class LighteningScript : public engine::Component {
     ENGINE_TYPE_NAME(LighteningScript)
 public:
+    static constexpr const char* SortingLayer = "Foreground";
+    static constexpr int SortingOrder = 500;
+
     std::vector<engine::Ref<engine::Transform>> targets;
     float jitterDisplacement = 0.3f;
     std::shared_ptr<engine::Material> mat;

@@ -223,6 +223,38 @@ TEST_F(SceneRendering, ParticleSystemWithDestroyStopActionRemovesItsObjectWhenDo
     EXPECT_FALSE(keep->IsDestroyRequested());
 }
 
+// A line's material tints and textures it with the material's current sheet frame; its sorting
+// layer and order place it among the lines, and a name that is no layer draws in Default.
+TEST_F(SceneRendering, LineMaterialAndSortingReachTheStrip) {
+    MakeCamera("Camera", {0, 0, -10});
+    auto material = std::make_shared<Material>();
+    material->color = {1, 0.5f, 0, 1};
+    material->textureScale = {0.5f, 0.125f};
+    auto* front = GameObject::Create("Front")->AddComponent<LineRenderer>();
+    front->SetPositions({{0, 0, 0}, {0, 1, 0}});
+    front->SetSharedMaterial(material);
+    front->SetSortingLayerName("Foreground");
+    front->SetSortingOrder(500);
+    LogCapture log;
+    auto* plain = GameObject::Create("Plain")->AddComponent<LineRenderer>();
+    plain->SetPositions({{0, 0, 0}, {1, 0, 0}});
+    plain->SetSortingLayerName("Overlay");
+    EXPECT_EQ(plain->SortingLayerName(), "Default");
+    EXPECT_TRUE(log.Contains("not a sorting layer"));
+    material->textureOffset = {0.5f, 0.25f};  // the sheet steps on the material itself
+    Frames(1);
+    ASSERT_EQ(Pass(0).lines.size(), 2u);
+    const LineStrip& strip = Pass(0).lines[0];
+    EXPECT_EQ(strip.startColor, glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(strip.uvScale, glm::vec2(0.5f, 0.125f));
+    EXPECT_EQ(strip.uvOffset, glm::vec2(0.5f, 0.25f));
+    EXPECT_EQ(strip.sortingLayer, 1);
+    EXPECT_EQ(strip.sortingOrder, 500);
+    EXPECT_EQ(LineDrawOrder(Pass(0).lines), (std::vector<uint32_t>{1, 0}));
+    EXPECT_TRUE(DrawsOverBillboards(strip));
+    EXPECT_FALSE(DrawsOverBillboards(Pass(0).lines[1]));
+}
+
 TEST_F(SceneRendering, LinesAndTrailsBecomeStrips) {
     MakeCamera("Camera", {0, 0, -10});
     GameObject* holder = GameObject::Create("Line");

@@ -285,5 +285,43 @@ TEST_P(GlRendering, LinesAndBillboardsFaceTheCamera) {
     EXPECT_EQ(renderer_->Stats().drawCalls, 1) << "untextured lines and billboards share one draw";
 }
 
+// Lines draw by sorting layer and order, not list order: a Foreground line listed first covers a
+// Default line and a billboard at the same spot. A textured line shows the part of its texture that
+// its uv scale and offset pick (the red or the green half of a red-green strip).
+TEST_P(GlRendering, LinesDrawByTheirSortingKeyAndShowTheirTexturePart) {
+    RenderFrame frame;
+    CameraPass pass = ScenePass({0, 3, 0.001f});  // looking straight down
+    LineStrip front;
+    front.points = {{-1, 0, 0}, {1, 0, 0}};
+    front.startWidth = front.endWidth = 0.3f;
+    front.startColor = front.endColor = {1, 0, 0, 1};
+    front.sortingLayer = 1;
+    front.sortingOrder = 500;
+    LineStrip back = front;
+    back.points = {{0, 0, -1}, {0, 0, 1}};
+    back.startColor = back.endColor = {0, 1, 0, 1};
+    back.sortingLayer = back.sortingOrder = 0;
+    std::vector<uint8_t> strip;
+    for (int i = 0; i < 8; ++i) strip.insert(strip.end(), {uint8_t(i < 4 ? 255 : 0), uint8_t(i < 4 ? 0 : 255), 0, 255});
+    TextureHandle image = renderer_->CreateTexture(8, 1, strip);
+    LineStrip left;  // shows the red half
+    left.points = {{-1, 0, 0.8f}, {1, 0, 0.8f}};
+    left.startWidth = left.endWidth = 0.3f;
+    left.texture = image;
+    left.uvScale = {0.5f, 1.f};
+    LineStrip right = left;  // and the green half
+    right.points = {{-1, 0, -0.8f}, {1, 0, -0.8f}};
+    right.uvOffset = {0.5f, 0.f};
+    pass.lines = {front, back, left, right};
+    pass.billboards.push_back({.position = {0, 0, 0}, .size = 0.2f, .color = {0, 0, 1, 1}});
+    frame.passes.push_back(pass);
+    std::vector<uint8_t> p = Render(frame);
+    ExpectColor(p, Project(pass, {0, 0, 0}), {1, 0, 0}, "the Foreground line on top", 2);
+    ExpectColor(p, Project(pass, {0, 0, -0.4f}), {0, 1, 0}, "the Default line", 2);
+    ExpectColor(p, Project(pass, {0, 0, 0.8f}), {1, 0, 0}, "the middle of the left half", 8);
+    ExpectColor(p, Project(pass, {0, 0, -0.8f}), {0, 1, 0}, "the middle of the right half", 8);
+    renderer_->ReleaseTexture(image);
+}
+
 }  // namespace
 }  // namespace engine

@@ -122,6 +122,16 @@ TEST_F(LightningTest, LineRunsThroughTheTargetsWithRaisedInnerPoints) {
     EXPECT_EQ(mat->textureScale, glm::vec2(0.5f, 0.125f));
     EXPECT_EQ(mat->textureOffset, glm::vec2(0.5f, 0.f));
     EXPECT_EQ(bolt->Offsets().at(3), glm::vec2(0.5f, 0.125f));
+    // The line draws that frame of the sheet, over the other lines.
+    EXPECT_EQ(line->SharedMaterial(), mat);
+    EXPECT_EQ(line->SortingLayerName(), "Foreground");
+    EXPECT_EQ(line->SortingOrder(), 500);
+    engine::CameraPass pass;
+    line->AppendTo(pass);
+    ASSERT_EQ(pass.lines.size(), 1u);
+    EXPECT_EQ(pass.lines[0].uvScale, glm::vec2(0.5f, 0.125f));
+    EXPECT_EQ(pass.lines[0].uvOffset, glm::vec2(0.5f, 0.f));
+    EXPECT_TRUE(engine::DrawsOverBillboards(pass.lines[0]));
 
     engine::Destroy(bolt->targets[0]->GetGameObject());
     Frames(6);  // the next step comes 0.1 s later

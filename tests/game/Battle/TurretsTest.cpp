@@ -15,6 +15,7 @@
 #include "Foundation/EventBus.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -359,6 +360,17 @@ TEST_F(TurretsTest, ShippedTurretsBuildAndTheGunHits) {
     Frames(120);
     EXPECT_GT(Taken(foe), 0.f);
     EXPECT_EQ(log.CountContaining("cannot start a routine"), 0u);
+    // The tesla's lightning strikes an enemy in its range (for the fixture bank's damage of 0) and
+    // draws the shipped frame sheet.
+    Foe({12.f, 0.f, -1.f});
+    Frames(2);
+    EXPECT_FALSE(static_cast<Tesla*>(controller->BuildedTurrets()[4].Get())->CanFire());
+    auto* bolt = controller->BuildedTurrets()[4]->GetTransform()->Find("Lightning")->GetGameObject();
+    auto* line = bolt->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line->SharedMaterial(), nullptr);
+    EXPECT_EQ(line->SharedMaterial(), bolt->GetComponent<LighteningScript>()->mat);
+    EXPECT_TRUE(engine::Graphics::LoadTexture(line->SharedMaterial()->mainTexture));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
