@@ -367,11 +367,11 @@ protected:
     LevelController* level = nullptr;
 };
 
-// The timer keeps the game time of a long stage to the second: 6001.2 s of 1/60 s steps read
-// 100:01 (a float sum of the steps fell behind by twelve seconds).
+// The timer keeps the game time of a long stage to the second: 6001.2 s of 0.3 s steps read 100:01
+// (a float sum of the steps reads 100:00; of 1/60 s steps it fell twelve seconds behind).
 TEST_F(GameplayScreenTest, TimerKeepsTimeOverALongStage) {
     controller->ShowScreen<Screens::GameplayScreenUI>();
-    Frames(360072);
+    Frames(20004, 0.3f);
     EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Timer"), "100:01");
 }
 
