@@ -36,6 +36,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -388,6 +389,21 @@ TEST_F(GameplayScreenTest, StageLabelAndHealthNumber) {
         EXPECT_EQ(TextAt("GameplayScreenUI/Panel/Health/Value"), shown) << "after " << damage;
     }
     EXPECT_TRUE(hero->IsDead());
+}
+
+// The shipped screen's damage flash: hidden until the hero is hurt, full at the hit, gone a second later.
+TEST_F(GameplayScreenTest, AHitFlashesTheDamageOverlay) {
+    StoreProgress(R"({"completedLevels": 2, "isFirstLevelCompleted": true})");
+    ASSERT_NE(ShowScreen(), nullptr);
+    auto* flash = engine::testing::UiDriver::Find("GameplayScreenUI/DamageFlash");
+    ASSERT_NE(flash, nullptr);
+    auto* group = flash->GetGameObject()->GetComponent<engine::FadeGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
+    Heroes::HeroController::Current()->DealDamage(1.f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.f);
+    Frames(65);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
 }
 
 // Pause stops the game time and the timer; continue resumes at the chosen speed 1.5 as the hide
