@@ -40,12 +40,13 @@ void GridLayoutGroup::DriveChildren() {
     const float width = self->Rect().width;
     const int columns = ColumnsFor(width);
     const int rows = (int(cells.size()) + columns - 1) / columns;
-    const int used = std::min(columns, int(cells.size()));
-    const float rowWidth = float(used) * cellSize_.x + float(std::max(0, used - 1)) * spacing_.x;
     const float ax = (static_cast<int>(childAlignment_) % 3) * 0.5f;
-    const float x0 = padding_.left + (width - padding_.left - padding_.right - rowWidth) * ax;
+    const float inner = width - padding_.left - padding_.right;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const float cx = x0 + float(int(i) % columns) * (cellSize_.x + spacing_.x);
+        // Each row, a short last one too, sits in the free width by the alignment.
+        const int inRow = std::min(columns, int(cells.size()) - int(i) / columns * columns);
+        const float rowWidth = float(inRow) * cellSize_.x + float(inRow - 1) * spacing_.x;
+        const float cx = padding_.left + (inner - rowWidth) * ax + float(int(i) % columns) * (cellSize_.x + spacing_.x);
         const float cy = padding_.top + float(int(i) / columns) * (cellSize_.y + spacing_.y);
         RectTransform* c = cells[i];
         c->SetAnchors({0.f, 1.f}, {0.f, 1.f});

@@ -1,8 +1,8 @@
 #pragma once
 // GridLayoutGroup: places the active children of its object in rows of equal cells, left to right
 // and then top to bottom in sibling order, inside the rectangle less the padding. columns fixes the
-// row length (0: as many cells as the width holds, at least one); the rows sit in the free width
-// by childAlignment. With fitHeight the group sets its own height to its rows, so that a scroll
+// row length (0: as many cells as the width holds, at least one); each row, a short last one too,
+// sits in the free width by childAlignment. With fitHeight the group sets its own height to its rows, so that a scroll
 // view's content grows with its cells. Children with ignoreLayout are skipped.
 // Runs during UiSystem::UpdateLayout, before the children are laid out.
 #include "engine/scene/Component.h"

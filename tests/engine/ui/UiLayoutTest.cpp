@@ -161,16 +161,18 @@ TEST_F(UiTest, GridWrapsCellsIntoRowsAndFittingGroupsGrowWithTheirCells) {
     for (int i = 0; i < 5; ++i) cells.push_back(MakeBox("Cell" + std::to_string(i), grid, {30, 30}));
     GameObject* hidden = MakeBox("Hidden", grid, {30, 30});
     hidden->SetActive(false);
-    // 480 inner units hold four cells (430 wide, 25 free each side); the fifth starts row two.
+    // 480 inner units hold four cells (430 wide, 25 free each side); the fifth, alone in row two, is
+    // centred on its own.
     EXPECT_EQ(group->ColumnsFor(500), 4);
     UiSystem::UpdateLayout();
     ExpectRect(RectOf(cells[0])->ScreenRect(), {745, 545, 100, 50});
     ExpectRect(RectOf(cells[3])->ScreenRect(), {1075, 545, 100, 50});
-    ExpectRect(RectOf(cells[4])->ScreenRect(), {745, 615, 100, 50});
+    ExpectRect(RectOf(cells[4])->ScreenRect(), {910, 615, 100, 50});
     ExpectRect(RectOf(grid)->ScreenRect(), {710, 540, 500, 130});
     group->SetColumns(2);
     UiSystem::UpdateLayout();
-    ExpectRect(RectOf(cells[4])->ScreenRect(), {855, 685, 100, 50});
+    ExpectRect(RectOf(cells[1])->ScreenRect(), {965, 545, 100, 50});
+    ExpectRect(RectOf(cells[4])->ScreenRect(), {910, 685, 100, 50});
     EXPECT_NEAR(RectOf(grid)->Size().y, 200.f, 0.01f);
 
     GameObject* row = MakeBox("Row", canvas, {10, 60});

@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -123,6 +126,21 @@ void CheckText(const GameObject* go, const std::string& pose, std::vector<std::s
                                      text->GetText(), PathOf(go), layout.size.x, layout.size.y, r.width, r.height));
 }
 
+// The cells a layout group places must be on screen, unless a scroll view shows them in turn.
+void CheckLaidOutCells(const GameObject* go, const UiRect& area, const std::string& pose, std::vector<std::string>& faults) {
+    const bool group = go->GetComponent<engine::HorizontalLayoutGroup>() || go->GetComponent<engine::GridLayoutGroup>();
+    if (!group || EnclosingScroll(go) || go->GetComponent<engine::ScrollRect>()) return;
+    for (engine::Transform* child : go->GetTransform()->Children()) {
+        const GameObject* cell = child->GetGameObject();
+        const auto* element = cell->GetComponent<engine::LayoutElement>();
+        if (!cell->ActiveInHierarchy() || (element && element->IgnoreLayout())) continue;
+        const UiRect r = RectOf(cell)->ScreenRect();
+        if (!Inside(r, area))
+            faults.push_back(fmt::format("{}: {} at {} is laid out off the screen {}", pose, PathOf(cell), RectText(r),
+                                         RectText(area)));
+    }
+}
+
 void CheckScroll(const GameObject* go, const std::string& pose, std::vector<std::string>& faults) {
     auto* scroll = go->GetComponent<engine::ScrollRect>();
     if (!scroll || !scroll->Enabled() || !scroll->Content() || !scroll->Viewport()) return;
@@ -161,6 +179,7 @@ std::vector<std::string> LayoutFaults(const GameObject* root, const std::string&
         if (IsInteractive(go) && !ScrolledOut(go)) items.push_back({go, RectOf(go)->ScreenRect()});
         CheckText(go, pose, faults);
         CheckScroll(go, pose, faults);
+        CheckLaidOutCells(go, area, pose, faults);
     });
     CheckInteractives(items, area, pose, faults);
     return faults;

@@ -2,8 +2,8 @@
 // LayoutChecks: what a player needs of a posed screen, measured on its laid-out rectangles. Every
 // button and toggle lies inside the safe area (and inside the canvas's column) unless it is
 // scrolled out of its scroll view, a tap at its centre hits it, no two of them overlap, no label's
-// text overflows its rectangle (measured with the font), and every scroll view shows its first
-// cell inside its viewport. Each fault is one line naming the object by its path.
+// text overflows its rectangle (measured with the font), every scroll view shows its first cell
+// inside its viewport, and the cells of a layout group outside a scroll view are on screen. Each fault is one line naming the object by its path.
 #include "engine/render/UiDrawList.h"
 
 #include <string>
