@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -126,6 +127,8 @@ int RunGame(const AppOptions& options) {
             engine::Application::SetHeadless(true);
         }
     }
+    // A headless run that writes no screenshot has nobody to look at its frames.
+    if (!window && options.screenshot.empty()) engine::Graphics::SetRenderer(std::make_unique<engine::NullRenderer>(false));
     OpenAudio();
     engine::Application::RunStartupHooks();
 

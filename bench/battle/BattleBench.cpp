@@ -18,6 +18,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +55,8 @@ void Frames(int n) {
 bool BootIntoStage() {
     const auto dir = std::filesystem::temp_directory_path() / "corvane-bench-battle";
     std::filesystem::remove_all(dir);
+    // As the headless game runs: nothing looks at the frames.
+    engine::Graphics::SetRenderer(std::make_unique<engine::NullRenderer>(false));
     HeadlessGame::Options options;
     options.dataDir = dir;
     options.contentDir = CORVANE_SHIPPED_CONTENT_DIR;

@@ -85,6 +85,7 @@ void Graphics::SetRenderer(std::unique_ptr<Renderer> renderer) {
     ReleaseResources(s);
     s.renderer = std::move(renderer);
     UiSystem::SetRenderer(s.renderer.get());
+    UiSystem::SetDrawListWanted(!s.renderer || s.renderer->ConsumesFrames());
 }
 
 Renderer& Graphics::GetRenderer() {
@@ -97,6 +98,7 @@ void Graphics::Shutdown() {
     GraphicsState& s = State();
     ReleaseResources(s);
     UiSystem::SetRenderer(nullptr);
+    UiSystem::SetDrawListWanted(true);
     s.renderer.reset();
 }
 
@@ -154,8 +156,9 @@ void Graphics::BuildFrame(RenderFrame& frame) {
 
 void Graphics::RenderNow() {
     GraphicsState& s = State();
-    BuildFrame(s.lastFrame);
     Renderer& renderer = GetRenderer();
+    if (!renderer.ConsumesFrames()) return;
+    BuildFrame(s.lastFrame);
     renderer.BeginFrame(Screen::Width(), Screen::Height());
     renderer.Draw(s.lastFrame);
     renderer.EndFrame();

@@ -2,6 +2,7 @@
 // NullRenderer: a Renderer with no window and no GL, for headless runs and tests. It keeps a copy
 // of the last frame it was asked to draw and a log of every resource call, so a test can check
 // what would be visible and in which order. Handles live and die exactly as in GlRenderer.
+// Made with keepFrames false (the headless game, benchmarks), it takes no frames: nothing reads them.
 #include "engine/render/HandlePool.h"
 #include "engine/render/Renderer.h"
 
@@ -27,6 +28,8 @@ struct ResourceCall {
 
 class NullRenderer final : public Renderer {
 public:
+    explicit NullRenderer(bool keepFrames = true) : keepFrames_(keepFrames) {}
+
     void BeginFrame(int width, int height) override;
     void Draw(const RenderFrame& frame) override;
     void EndFrame() override;
@@ -45,6 +48,7 @@ public:
     bool IsAlive(RenderTextureHandle target) const override { return targets_.Get(target) != nullptr; }
 
     RenderStats Stats() const override { return stats_; }
+    bool ConsumesFrames() const override { return keepFrames_; }
 
     const RenderFrame& LastFrame() const { return lastFrame_; }
     const std::vector<ResourceCall>& Calls() const { return calls_; }
@@ -76,6 +80,7 @@ private:
     RenderStats stats_;
     int width_ = 0, height_ = 0;
     int framesDrawn_ = 0;
+    bool keepFrames_ = true;
 };
 
 }  // namespace engine

@@ -51,6 +51,10 @@ public:
 
     virtual RenderStats Stats() const = 0;
 
+    // Whether anything looks at the frames this renderer is given. When not (a headless run with
+    // no screenshot), the engine builds no frame and no UI draw list at all.
+    virtual bool ConsumesFrames() const { return true; }
+
     // Decodes an image file and uploads it; none (logged) when the file cannot be read.
     TextureHandle LoadTexture(const std::string& path);
 };

@@ -25,6 +25,15 @@ UiState& UiGlobals() {
 namespace {
 
 int g_inputHook = 0, g_renderHook = 0;
+bool g_drawListWanted = true;
+
+void RenderPhase() {
+    if (g_drawListWanted) {
+        UiSystem::BuildDrawList(UiGlobals().lastList);
+    } else {
+        UiSystem::UpdateLayout();
+    }
+}
 
 UiRect CenteredRect(glm::vec2 size) { return UiRect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
 
@@ -215,13 +224,14 @@ GameObject* UiSystem::HitTest(glm::vec2 p) {
 
 const UiDrawList& UiSystem::LastDrawList() { return UiGlobals().lastList; }
 void UiSystem::SetRenderer(Renderer* renderer) { UiGlobals().renderer = renderer; }
+void UiSystem::SetDrawListWanted(bool wanted) { g_drawListWanted = wanted; }
 Renderer* UiSystem::GetRenderer() { return UiGlobals().renderer; }
 
 void UiSystem::Install() {
     FrameLoop::RemoveHook(g_inputHook);
     FrameLoop::RemoveHook(g_renderHook);
     g_inputHook = FrameLoop::AddHook(FramePhase::PlatformEvents, [] { ProcessInput(); });
-    g_renderHook = FrameLoop::AddHook(FramePhase::Render, [] { BuildDrawList(UiGlobals().lastList); });
+    g_renderHook = FrameLoop::AddHook(FramePhase::Render, [] { RenderPhase(); });
     FrameLoop::AddResetHook(&g_inputHook, [] { Reset(); });
 }
 

@@ -39,6 +39,9 @@ public:
     static void BuildDrawList(UiDrawList& list);
     // The list the last Render phase built.
     static const UiDrawList& LastDrawList();
+    // When no draw list is wanted (nothing consumes frames) the Render phase only lays out, so
+    // hit tests stay right. Set by whoever installs the renderer; a world reset keeps it.
+    static void SetDrawListWanted(bool wanted);
     // The object whose graphic takes a pointer at this point (after UpdateLayout), or none.
     static GameObject* HitTest(glm::vec2 screenPosition);
 

@@ -284,3 +284,24 @@ TEST_F(SceneRendering, LinesAndTrailsBecomeStrips) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A headless run with nobody looking builds no frame, while the scene itself runs on.
+TEST_F(GraphicsTest, ARendererThatKeepsNoFramesIsGivenNone) {
+    auto renderer = std::make_unique<NullRenderer>(false);
+    NullRenderer& null = *renderer;
+    Graphics::SetRenderer(std::move(renderer));
+    MakeCamera("Camera", {0, 0, -10});
+    MakeMesh("Cube", "Cube", {0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(Graphics::LastFrame().passes.empty());
+    EXPECT_EQ(null.FramesDrawn(), 0);
+    UseNullRenderer();
+    Frames(1);
+    EXPECT_EQ(Graphics::LastFrame().passes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
