@@ -85,6 +85,10 @@ bool InventoryItem::IsItemCanBeUpgraded() const {
     return record.InventoryBlueprintsData().GetAmount(config->Blueprint()) >= blueprintPrice;
 }
 
+bool InventoryItem::CanFuse() const {
+    return Rarity >= RarityType::Normal && Rarity < RarityType::Legendary && GetConfig() != nullptr;
+}
+
 void InventoryItem::UpgradeRarity() {
     if (Rarity < RarityType::Legendary) Rarity = static_cast<RarityType>(static_cast<int>(Rarity) + 1);
     PreviousLevelWasMerged = true;

@@ -41,6 +41,10 @@ public:
     // True at or past the last step, and for an item without a definition or steps.
     bool CheckIsLastLevel() const;
     bool IsItemCanBeUpgraded() const;
+    // Whether the item may join a fusing group: a rarity from Normal to Epic (Legendary is the
+    // top, and a stored rarity outside the enumeration counts as the top too) and a definition in
+    // the bank to take the title from.
+    bool CanFuse() const;
 
     void UpgradeRarity();
     void SetNeededLevel(int level) { Level = level; }

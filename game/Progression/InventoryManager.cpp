@@ -144,10 +144,8 @@ bool InventoryManager::HasUpgradeableItems() const {
 std::vector<std::vector<InventoryItemPtr>> InventoryManager::GetMergeGroups() const {
     std::vector<std::pair<std::pair<std::string, RarityType>, std::vector<InventoryItemPtr>>> groups;
     for (const auto& item : OwnedItems()) {
-        if (item->Rarity == RarityType::Legendary) continue;
-        auto definition = item->GetConfig();
-        if (!definition) continue;  // an item nothing defines never fuses
-        const auto key = std::make_pair(definition->Title(), item->Rarity);
+        if (!item->CanFuse()) continue;
+        const auto key = std::make_pair(item->GetItemTitle(), item->Rarity);
         auto it = std::find_if(groups.begin(), groups.end(), [&key](const auto& g) { return g.first == key; });
         if (it == groups.end()) {
             groups.push_back({key, {item}});

@@ -48,7 +48,8 @@ public:
     bool HasUpgradeableItems() const;
     bool HasMergeableItems() const;
     // The fusing groups of the owned items (stock then equipped): items of one title and rarity,
-    // Legendary items left out, in first-seen order. A group of three or more can fuse.
+    // items that cannot fuse (Legendary, a rarity out of range, no definition) left out, in
+    // first-seen order. A group of three or more can fuse.
     std::vector<std::vector<InventoryItemPtr>> GetMergeGroups() const;
 
 private:

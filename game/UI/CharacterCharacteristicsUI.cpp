@@ -2,6 +2,7 @@
 
 #include "UI/InventoryEvents.h"
 
+#include "Battle/Heroes/HeroesGlobal.h"
 #include "Progression/InventoryGlobal.h"
 
 #include "engine/assets/FieldBinder.h"
@@ -12,10 +13,6 @@
 namespace Corvane::UI {
 
 namespace {
-// The hero's own damage and health; the hero's tuning asset does not exist yet, so the panel
-// starts from 0 and shows the equipment's share alone.
-constexpr float kHeroInitialDamage = 0.f;
-constexpr float kHeroInitialHealth = 0.f;
 // Receiving and deleting stock items changes no total.
 constexpr int kPanelEvents = InventoryEvents::Equip | InventoryEvents::Upgrade;
 }  // namespace
@@ -34,12 +31,15 @@ void CharacterCharacteristicsUI::OnDeactivated() {
     ListenToInventory(false, kPanelEvents, this, &CharacterCharacteristicsUI::RefreshPanel);
 }
 
+// The hero's base values from its tuning plus the equipment's totals, as the hero takes them in a
+// stage (the int total added to the float).
 void CharacterCharacteristicsUI::RefreshPanel() {
     const auto& manager = *Global::InventoryManager();
-    if (engine::Text* t = damageText.Get())
-        t->SetText(fmt::format("{}", kHeroInitialDamage + float(manager.GetTotalAttack())));
-    if (engine::Text* t = healthText.Get())
-        t->SetText(fmt::format("{}", kHeroInitialHealth + float(manager.GetTotalHealth())));
+    const HeroParameters* hero = Global::HeroParameters();
+    const float damage = hero ? hero->InitialDamage() : 0.f;
+    const float health = hero ? hero->InitialHealth() : 0.f;
+    if (engine::Text* t = damageText.Get()) t->SetText(fmt::format("{}", damage + float(manager.GetTotalAttack())));
+    if (engine::Text* t = healthText.Get()) t->SetText(fmt::format("{}", health + float(manager.GetTotalHealth())));
 }
 
 }  // namespace Corvane::UI

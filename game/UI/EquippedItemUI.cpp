@@ -41,9 +41,8 @@ void EquippedItemUI::OnDeactivated() {
 void EquippedItemUI::SetUp(Inventory::InventoryItemPtr item) {
     item_ = std::move(item);
     isEquipped_ = item_ != nullptr;
-    itemConfig = item_ ? item_->GetConfig() : nullptr;
+    itemConfig = item_ ? item_->GetConfig() : nullptr;  // a missing definition is logged once there
     if (item_) {
-        if (!itemConfig) engine::Log::Warning("Equipped cell: the inventory bank has no item {}", item_->ID);
         if (engine::UiImage* icon = iconImage.Get())
             icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
         if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
@@ -56,9 +55,7 @@ void EquippedItemUI::SetUp(Inventory::InventoryItemPtr item) {
     SetAlert(upgradeable);
     if (item_) engine::Log::Info("EquippedItem {} - {}", Inventory::ToString(itemType), upgradeable ? "True" : "False");
 
-    const int rarity = item_ ? static_cast<int>(item_->Rarity) : -1;
-    if (item_ && (rarity < 0 || rarity >= int(backgrounds.size())))
-        engine::Log::Warning("Equipped cell {} has no frame for rarity {}", Inventory::ToString(itemType), rarity);
+    const int rarity = item_ && HasRarityPicture(item_->Rarity, backgrounds.size()) ? static_cast<int>(item_->Rarity) : -1;
     if (engine::GameObject* empty = emptyBackground.Get()) empty->SetActive(!item_);
     for (int i = 0; i < int(backgrounds.size()); ++i)
         if (engine::GameObject* frame = backgrounds[i].Get()) frame->SetActive(i == rarity);

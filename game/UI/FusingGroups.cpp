@@ -7,7 +7,6 @@
 namespace Corvane::UI {
 
 using Inventory::InventoryItemPtr;
-using Inventory::RarityType;
 
 bool InSameFusingGroup(const Inventory::InventoryItem& a, const Inventory::InventoryItem& b) {
     return a.Rarity == b.Rarity && a.GetItemTitle() == b.GetItemTitle();
@@ -16,7 +15,7 @@ bool InSameFusingGroup(const Inventory::InventoryItem& a, const Inventory::Inven
 std::vector<ItemList> FusingGroupsOf(const ItemList& items) {
     std::vector<ItemList> groups;
     for (const InventoryItemPtr& item : items) {
-        if (!item || item->Rarity == RarityType::Legendary) continue;
+        if (!item || !item->CanFuse()) continue;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const ItemList& g) { return InSameFusingGroup(*g.front(), *item); });
         if (group == groups.end()) {
@@ -45,7 +44,7 @@ ItemList OwnedItemsBelowLegendary() {
     ItemList pool = manager.GetInStockItems();
     const auto& equipped = manager.GetEquippedItems();
     pool.insert(pool.end(), equipped.begin(), equipped.end());
-    std::erase_if(pool, [](const InventoryItemPtr& item) { return !item || item->Rarity == RarityType::Legendary; });
+    std::erase_if(pool, [](const InventoryItemPtr& item) { return !item || !item->CanFuse(); });
     return pool;
 }
 

@@ -54,6 +54,9 @@ void InStockItemsForMergeUI::SetUpList(const ItemList& items) {
     for (const InventoryItemPtr& item : currentItems)
         if (!owner || !owner->CheckIsItemChoosed(item)) CreateItemUI(item);
     RefreshMergeAlerts();
+    // A rebuild from an inventory event keeps the holders' filter: new cells of other groups come
+    // locked while an item is held.
+    FilterStockList(owner ? owner->GetAnyHoldedItem() : nullptr);
 }
 
 void InStockItemsForMergeUI::CreateItemUI(const InventoryItemPtr& item) {

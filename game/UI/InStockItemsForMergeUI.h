@@ -1,7 +1,7 @@
 #pragma once
 // InStockItemsForMergeUI: the merge screen's scrolling list of every owned item below Legendary
 // except the held ones, members of fusable groups first with a badge. While the holders hold an
-// item, cells of other groups are locked. Every rebuild destroys all cells and makes new ones;
+// item, cells of other groups are locked, after every rebuild too. Every rebuild destroys all cells and makes new ones;
 // while enabled it rebuilds on every receive, delete, equip and unequip.
 #include "UI/FusingGroups.h"
 

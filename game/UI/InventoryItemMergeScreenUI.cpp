@@ -68,7 +68,7 @@ void InventoryItemMergeScreenUI::OnScreenShown() {
 void InventoryItemMergeScreenUI::ClosePanel() { Hide(); }
 
 void InventoryItemMergeScreenUI::RefreshButtons() {
-    if (UI::ButtonUI* b = fuseButton.Get()) b->SetInteractable(CheckAllHoldersFilled());
+    if (UI::ButtonUI* b = fuseButton.Get()) b->SetInteractable(CheckCanFuseHeld());
     if (UI::ButtonUI* b = fuseAllButton.Get()) b->SetInteractable(CheckCanFuseAll());
 }
 
@@ -83,11 +83,9 @@ void InventoryItemMergeScreenUI::AddItemToMergeThree(const InventoryItemPtr& ite
     OnItemHolderStatusChange();
 }
 
+// The list filters its new cells by the held item itself (see InStockItemsForMergeUI::SetUpList).
 void InventoryItemMergeScreenUI::OnItemHolderStatusChange(const InventoryItemPtr&) {
-    if (UI::InStockItemsForMergeUI* list = itemsForMerge.Get()) {
-        list->RefreshInStockList();
-        list->FilterStockList(GetAnyHoldedItem());
-    }
+    if (UI::InStockItemsForMergeUI* list = itemsForMerge.Get()) list->RefreshInStockList();
     RefreshButtons();
 }
 
@@ -114,31 +112,41 @@ bool InventoryItemMergeScreenUI::CheckAllHoldersFilled() const {
     return true;
 }
 
+// Every holder full, and the held items one fusing group. The list's locks keep other groups out
+// of the holders; this holds even if something slipped past them.
+bool InventoryItemMergeScreenUI::CheckCanFuseHeld() const {
+    if (!CheckAllHoldersFilled()) return false;
+    const InventoryItemPtr first = GetAnyHoldedItem();
+    if (!first || !first->CanFuse()) return false;
+    return std::all_of(itemHolders.begin(), itemHolders.end(), [&](const auto& ref) {
+        return UI::InSameFusingGroup(*ref->CurrentItem(), *first);
+    });
+}
+
 bool InventoryItemMergeScreenUI::CheckCanFuseAll() const { return UI::HasFusableGroup(UI::OwnedItemsBelowLegendary()); }
 
+// The first equipped held item survives (with none equipped, the last holder's), as in Fuse All;
+// the other two are deleted in holder order.
 void InventoryItemMergeScreenUI::Fuse() {
     if (!CheckAllHoldersFilled()) return;
+    if (!CheckCanFuseHeld()) {
+        engine::Log::Warning("Fuse: the held items are not one fusing group; nothing fused");
+        return;
+    }
     engine::Log::Info("Fuse");
     auto& manager = *Global::InventoryManager();
     InventoryItemPtr survivor;
-    bool equippedRaised = false;
     for (size_t i = 0; i < itemHolders.size(); ++i) {
         UI::MergeScreenItemHolder* holder = itemHolders[i].Get();
-        if (!holder || !holder->CurrentItem()) continue;
         const InventoryItemPtr item = holder->CurrentItem();
-        if (item->isEquipped) {
+        if (!survivor && (item->isEquipped || i + 1 == itemHolders.size())) {
             manager.UpgradeInventoryItemRarity(item);
             survivor = item;
-            equippedRaised = true;
-        } else if (i + 1 < itemHolders.size() || equippedRaised) {
-            manager.Delete(item);
         } else {
-            manager.UpgradeInventoryItemRarity(item);
-            survivor = item;
+            manager.Delete(item);
         }
         holder->DeleteItemFromSlot(item);
     }
-    if (!survivor) return;
     auto record = std::make_shared<UI::InventoryItemMergeResultPopUPUI::PopUpParameters>();
     record->item = survivor;
     Global::UIController()->ShowScreen<UI::InventoryItemMergeResultPopUPUI>(record);

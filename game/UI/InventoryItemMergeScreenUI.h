@@ -1,7 +1,7 @@
 #pragma once
 // InventoryItemMergeScreenUI: the merge popup. The player puts items from the stock list into the
-// holders; with every holder full, Fuse raises one of the held items by one rarity (the equipped
-// one, else the last holder's) and deletes the others. Fuse All fuses every group of three of the
+// holders; with every holder full of one fusing group, Fuse raises one of the held items by one
+// rarity (the first equipped one, else the last holder's) and deletes the others. Fuse All fuses every group of three of the
 // inventory until none is left. Each fuse ends in a result popup. A fresh instance per show.
 #include "UI/PopupUI.h"
 
@@ -34,6 +34,8 @@ public:
     void OnItemHolderStatusChange(const Inventory::InventoryItemPtr& ignored = nullptr);
     bool CheckIsItemChoosed(const Inventory::InventoryItemPtr& item) const;
     bool CheckAllHoldersFilled() const;
+    // The item of the first holder that holds one, or none.
+    Inventory::InventoryItemPtr GetAnyHoldedItem() const;
     void Fuse();
     void FuseAll();
     void ClosePanel();
@@ -48,8 +50,8 @@ protected:
     void OnScreenShown() override;
 
 private:
+    bool CheckCanFuseHeld() const;
     bool CheckCanFuseAll() const;
-    Inventory::InventoryItemPtr GetAnyHoldedItem() const;
     void RefreshButtons();
 
     std::vector<engine::Ref<UI::MergeScreenItemHolder>> itemHolders;

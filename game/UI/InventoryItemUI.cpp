@@ -25,6 +25,15 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
     return engine::Resources::Load<engine::Sprite>(path);
 }
 
+bool HasRarityPicture(Inventory::RarityType rarity, size_t count) {
+    const int r = static_cast<int>(rarity);
+    if (r >= 0 && size_t(r) < count) return true;
+    if (count > 0)
+        engine::Log::Once(engine::LogLevel::Warning,
+                          fmt::format("Item rarity {} has no picture; its items show without one", r));
+    return false;
+}
+
 void ShowInventoryItemPopup(const Inventory::InventoryItemPtr& item, std::function<void()> onChange) {
     auto record = std::make_shared<Screens::InventoryItemPopupUI::PopUpParameters>();
     record->item = item;
@@ -54,19 +63,14 @@ void InventoryItemUI::Initialize(Inventory::InventoryItemPtr item, ClickAction o
         engine::Log::Warning("Item cell '{}' bound to no item", GetGameObject()->Name());
         return;
     }
-    itemConfig = item_->GetConfig();
-    if (!itemConfig) engine::Log::Warning("Item cell: the inventory bank has no item {}", item_->ID);
+    itemConfig = item_->GetConfig();  // a missing definition is logged once there; no icon then
     if (engine::UiImage* icon = iconImage.Get()) icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
     if (engine::UiImage* typeIcon = typeIconImage.Get())
         typeIcon->SetSprite(LoadSprite(Global::InventoryManager()->GetIconForItemType(item_->ItemType)));
     if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
-    const int rarity = static_cast<int>(item_->Rarity);
-    if (engine::UiImage* back = backImage.Get()) {
-        if (rarity >= 0 && rarity < int(rarityBackImages.size())) {
-            back->SetSprite(rarityBackImages[rarity]);
-        } else if (!rarityBackImages.empty()) {
-            engine::Log::Warning("Item cell '{}' has no background for rarity {}", GetGameObject()->Name(), rarity);
-        }
+    if (engine::UiImage* back = backImage.Get(); back && !rarityBackImages.empty()) {
+        const bool known = HasRarityPicture(item_->Rarity, rarityBackImages.size());
+        back->SetSprite(known ? rarityBackImages[size_t(item_->Rarity)] : nullptr);
     }
 }
 

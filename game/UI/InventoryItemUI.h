@@ -77,5 +77,9 @@ private:
 void ShowInventoryItemPopup(const Inventory::InventoryItemPtr& item, std::function<void()> onChange);
 // The sprite at a resource path, or none for an empty path.
 std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
+// Whether a list of `count` rarity pictures (indexed by rarity number) has one for `rarity`. A
+// stored rarity that none matches is logged once, whichever widget asks; the widget then shows
+// its placeholder (no rarity picture). An empty list means the widget has no rarity pictures.
+bool HasRarityPicture(Inventory::RarityType rarity, size_t count);
 
 }  // namespace Corvane::UI

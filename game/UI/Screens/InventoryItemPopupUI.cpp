@@ -4,6 +4,7 @@
 #include "Progression/InventoryGlobal.h"
 #include "Progression/SavesGlobal.h"
 #include "UI/ButtonUI.h"
+#include "UI/InventoryItemUI.h"
 #include "UI/Screens/PopupLabels.h"
 
 #include "engine/assets/FieldBinder.h"
@@ -58,26 +59,18 @@ void InventoryItemPopupUI::Show(ScreenParametersPtr record) {
     }
     item = parameters->item;
     onChangeAction = parameters->onChange;
-    auto* bank = Global::InventoryBank();
-    inventoryItemConfig = bank ? bank->GetItem(item->ID) : nullptr;
-    if (!inventoryItemConfig) {
-        engine::Log::Error("InventoryItemPopupUI: the inventory bank has no item {}", item->ID);
-        if (ButtonUI* button = upgradeButton.Get()) button->SetInteractable(false);
-        return;
-    }
-
-    SetPicture(itemIconImage, inventoryItemConfig->Icon());
-    SetLabel(titleText, inventoryItemConfig->Title());
+    // An item whose definition has left the bank shows a blank icon and title (logged once by the
+    // item) and stays at its last level, so nothing can be bought for it; equip still works.
+    inventoryItemConfig = item->GetConfig();
+    SetPicture(itemIconImage, inventoryItemConfig ? inventoryItemConfig->Icon() : std::string());
+    SetLabel(titleText, inventoryItemConfig ? inventoryItemConfig->Title() : std::string());
     SetLabel(levelText, "Level: " + std::to_string(item->Level + 1));
 
     const auto kind = static_cast<size_t>(item->GetUpgradingCharacteristics());
     SetPicture(itemCharacteristicsIconImage, kind < characteristicsSprites.size() ? characteristicsSprites[kind] : nullptr);
     SetLabel(itemCharacteristicsText, kind < characteristicsTextStrings.size() ? characteristicsTextStrings[kind] : "");
-    const auto rarity = static_cast<size_t>(item->Rarity);
-    if (rarity >= rarities.size()) {
-        engine::Log::Warning("InventoryItemPopupUI: no rarity frame for rarity {}", Inventory::ToString(item->Rarity));
-    }
-    for (size_t i = 0; i < rarities.size(); ++i) SetObjectActive(rarities[i], i == rarity);
+    const bool knownRarity = HasRarityPicture(item->Rarity, rarities.size());
+    for (size_t i = 0; i < rarities.size(); ++i) SetObjectActive(rarities[i], knownRarity && i == size_t(item->Rarity));
 
     const bool last = CheckIsLastLevel();
     if (!last) ShowPrices();
@@ -86,7 +79,7 @@ void InventoryItemPopupUI::Show(ScreenParametersPtr record) {
     SetLabel(upgradeButtonText, last ? "Max LVL" : "Upgrade");
     ShowCharacteristics(last);
     auto* tuning = Global::InventoryParameters();
-    SetPicture(itemBlueprintImage, tuning ? tuning->GetIconForItemType(inventoryItemConfig->ItemType()) : std::string());
+    SetPicture(itemBlueprintImage, tuning ? tuning->GetIconForItemType(item->ItemType) : std::string());
     SetObjectActive(pricesContainer, !last);
 }
 

@@ -1,5 +1,6 @@
 #include "game/UI/InventoryUiFixture.h"
 
+#include "Battle/Heroes/HeroParameters.h"
 #include "UI/ButtonUI.h"
 #include "UI/EquippedItemUI.h"
 #include "UI/EquippedItemsGridUI.h"
@@ -8,9 +9,11 @@
 #include "UI/InventoryPage.h"
 #include "UI/Screens/InventoryItemPopupUI.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace Corvane::UI::testing {
 namespace {
@@ -145,7 +148,11 @@ TEST_F(InventoryPageTest, AHiddenPageIgnoresTheInventoryAndIsNotRedrawnWhenShown
     EXPECT_FALSE(fuseBadge->ActiveSelf());
 }
 
+// The stats are the hero's tuned base values plus the equipment's totals.
 TEST_F(InventoryPageTest, StatsAndTheTabBadgeFollowEquipsAndUpgrades) {
+    engine::AssetRegistry::Register<HeroParameters>();
+    engine::Resources::LoadFromText("Parameters/HeroParameters",
+                                    R"({"type": "HeroParameters", "initialDamage": 12.5, "initialHealth": 100})");
     auto* tab =
         engine::Instantiate(std::static_pointer_cast<engine::Template>(engine::Resources::LoadFromText("Test/Tab", R"({
         "type": "Template", "name": "Tab", "rect": {},
@@ -157,19 +164,20 @@ TEST_F(InventoryPageTest, StatsAndTheTabBadgeFollowEquipsAndUpgrades) {
     auto text = [](const char* path) {
         return engine::testing::UiDriver::Find(path)->GetGameObject()->GetComponent<engine::Text>()->GetText();
     };
-    EXPECT_EQ(text("Stats/Damage"), "0");
+    EXPECT_EQ(text("Stats/Damage"), "12.5");
+    EXPECT_EQ(text("Stats/Health"), "100");
     EXPECT_FALSE(tabBadge->ActiveSelf());
 
     auto gun = Own(kBlaster, RarityType::Rare);  // worth equipping
     EXPECT_TRUE(tabBadge->ActiveSelf());
     Manager().EquipItem(gun);
-    EXPECT_EQ(text("Stats/Damage"), "30");
-    EXPECT_EQ(text("Stats/Health"), "0");
+    EXPECT_EQ(text("Stats/Damage"), "42.5");  // a Rare blaster adds 30
+    EXPECT_EQ(text("Stats/Health"), "100");
     EXPECT_FALSE(tabBadge->ActiveSelf());
     Record().CurrenciesData().Add(ECurrencyType::Soft, 1000);
     Record().InventoryBlueprintsData().Add(Inventory::InventoryItemBlueprint::Gun_Blueprint, 10);
     Manager().UpgradeInventoryItem(gun);
-    EXPECT_EQ(text("Stats/Damage"), "31");
+    EXPECT_EQ(text("Stats/Damage"), "43.5");
     EXPECT_TRUE(tabBadge->ActiveSelf());  // the next level is affordable too
 }
 
@@ -198,6 +206,42 @@ TEST_F(InventoryPageTest, CellsOpenTheItemPopupAndAnUpgradeThereRedrawsTheSlot) 
     EXPECT_EQ(Child(SlotCell(ItemTypes::Gun), "Info/Level")->GetComponent<engine::Text>()->GetText(), "2");
     EXPECT_EQ(Cells()[0]->inventoryItem(), spare);
     EXPECT_EQ(Cells()[0]->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<engine::Text>()->GetText(), "2");
+}
+
+// A stored item whose ID no definition has and one whose rarity no picture has stay owned and
+// listed with a placeholder (no icon, no rarity frame); each fault is logged once, however often
+// they redraw, and both are saved back as they were.
+TEST_F(InventoryPageTest, UnknownItemIdAndRarityShowPlaceholdersLogOnceAndStay) {
+    engine::LogCapture log;
+    auto lost = OwnUndefined(99, ItemTypes::Gun, RarityType::Epic);
+    auto odd = Equipped(kCap, static_cast<RarityType>(9));
+    MakePage();
+    ASSERT_EQ(ItemsOf(Cells()), (std::vector{lost}));
+    EXPECT_EQ(Cells()[0]->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::UiImage>()->GetSprite(), nullptr);
+    EquippedItemUI* helmet = SlotCell(ItemTypes::Helmet);
+    EXPECT_EQ(helmet->inventoryItem(), odd);
+    EXPECT_TRUE(Child(helmet, "Info")->ActiveSelf());
+    for (int r = 0; r < 5; ++r) EXPECT_FALSE(Child(helmet, "Frames/R" + std::to_string(r))->ActiveSelf()) << r;
+
+    // Its popup draws what it can and sells nothing; equipping it still works and redraws the page.
+    TapOn(Cells()[0].Get());
+    auto* popup = controller->GetScreen<Screens::InventoryItemPopupUI>();
+    ASSERT_NE(popup, nullptr);
+    Frames(kScreenFrames);
+    EXPECT_FALSE(popup->UpgradeButton()->Interactable());
+    TapOn(popup->EquipButton());
+    EXPECT_TRUE(lost->isEquipped);
+    EXPECT_EQ(SlotCell(ItemTypes::Gun)->inventoryItem(), lost);
+    TapOn(helmet->Button());  // the odd rarity's popup
+    ASSERT_NE(controller->GetScreen<Screens::InventoryItemPopupUI>(), nullptr);
+
+    EXPECT_EQ(log.CountContaining(" 99"), 1u);
+    EXPECT_EQ(log.CountContaining("rarity 9"), 1u);
+    EXPECT_TRUE(Owned(lost));
+    EXPECT_TRUE(Owned(odd));
+    const std::string stored = engine::Preferences::GetString("Progress", "");
+    EXPECT_NE(stored.find(R"({"ID":99,"ItemType":4,"Rarity":3,)"), std::string::npos);
+    EXPECT_NE(stored.find(R"("ItemType":0,"Rarity":9,)"), std::string::npos);
 }
 
 TEST_F(InventoryPageTest, TheFuseButtonOpensTheMergeScreen) {

@@ -4,6 +4,7 @@
 // progression in a fresh saved record kept in memory, and helpers to own and equip items.
 #include "game/UI/GameUiFixture.h"
 #include "support/EngineFixture.h"
+#include "support/UiDriver.h"
 
 #include "Foundation/FoundationTypes.h"
 #include "Progression/SavesManager.h"
@@ -12,6 +13,9 @@
 #include "UI/InventoryItemUI.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +90,22 @@ protected:
         std::vector<bool> badges;
         for (const auto& cell : cells) badges.push_back(cell.Get() && cell->IsAlertShown());
         return badges;
+    }
+    // A tap at the centre of a UI object, through the pointer routing.
+    static void TapOn(const engine::Component* target) {
+        ASSERT_NE(target, nullptr);
+        engine::UiSystem::UpdateLayout();
+        const engine::UiRect r = target->GetGameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::testing::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    }
+    // An item whose definition has left the bank, put in the stock as a stored record holds it.
+    static InventoryItemPtr OwnUndefined(int id, ItemTypes slot, RarityType rarity) {
+        auto item = std::make_shared<Inventory::InventoryItem>();
+        item->ID = id;
+        item->ItemType = slot;
+        item->Rarity = rarity;
+        Manager().GetInStockItems().push_back(item);
+        return item;
     }
     static bool Owned(const InventoryItemPtr& item) {
         for (auto* list : {&Manager().GetInStockItems(), &Manager().GetEquippedItems()})

@@ -8,6 +8,9 @@
 #include "UI/MergeScreenItemHolder.h"
 
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <functional>
 #include "engine/ui/Text.h"
 
 namespace Corvane::UI::testing {
@@ -22,14 +25,21 @@ protected:
         return screen;
     }
     const std::vector<engine::Ref<InventoryItemUI>>& Cells() const { return screen->ItemsForMerge()->ItemUIs(); }
-    // A click on the list cell of the item.
+    // A tap on the list cell of the item.
     void Click(const InventoryItemPtr& item) {
         for (const auto& cell : Cells())
-            if (cell->inventoryItem() == item) {
-                cell->Button()->Clicked.Raise();
-                return;
-            }
+            if (cell->inventoryItem() == item) return TapOn(cell.Get());
         ADD_FAILURE() << "no cell for the item";
+    }
+    // A tap on the cell of the holder at `index`, which empties it.
+    void TapHolder(size_t index) { TapOn(screen->ItemHolders()[index]->CurrentItemUI()); }
+    // Closes the screen and its result popup and gives every item away, between the cases of a table.
+    void CloseAndEmpty() {
+        controller->HideScreen<InventoryItemMergeResultPopUPUI>();
+        controller->HideScreen<InventoryItemMergeScreenUI>();
+        Frames(kScreenFrames);
+        for (auto* list : {&Manager().GetInStockItems(), &Manager().GetEquippedItems()})
+            while (!list->empty()) Manager().Delete(list->front());
     }
     std::vector<InventoryItemPtr> Held() const {
         std::vector<InventoryItemPtr> held;
@@ -66,31 +76,49 @@ TEST_F(MergeScreenTest, ListPutsFusableGroupsFirstAndLocksOtherGroupsWhileOneIsH
 
     // Emptying the first of two holders filters by the one still held; emptying all unlocks.
     Click(a1);
-    screen->ItemHolders()[0]->CurrentItemUI()->Button()->Clicked.Raise();
+    TapHolder(0);
     EXPECT_EQ(Held(), (std::vector<InventoryItemPtr>{nullptr, a1, nullptr}));
     EXPECT_EQ(Locks(), (std::vector<bool>{false, false, true, true, true, true, true, true}));
-    screen->ItemHolders()[1]->CurrentItemUI()->Button()->Clicked.Raise();
-    EXPECT_EQ(Locks(), std::vector<bool>(9, false));
+    // A rebuild from an inventory event (an item arrives, an item is equipped) keeps the filter.
+    auto b3 = Own(kRay, RarityType::Rare);  // B becomes a group of three
+    EXPECT_EQ(ItemsOf(Cells()), (std::vector{a2, a3, b1, b3, b2, c1, g1, g2, n1}));
+    EXPECT_EQ(Locks(), (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
+    Manager().EquipItem(b1);  // b2 goes back to the stock
+    EXPECT_EQ(ItemsOf(Cells()), (std::vector{a2, a3, b3, b2, b1, c1, g1, g2, n1}));
+    EXPECT_EQ(Locks(), (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
+    Click(b3);  // locked: nothing is put
+    EXPECT_EQ(Held(), (std::vector<InventoryItemPtr>{nullptr, a1, nullptr}));
+    TapHolder(1);
+    EXPECT_EQ(Locks(), std::vector<bool>(10, false));
 }
 
 TEST_F(MergeScreenTest, FuseRaisesTheEquippedItemElseTheLastHoldersAndDeletesTheOthers) {
     struct Case {
         const char* name;
-        int equippedAt;         // index into the fill order, or -1
-        std::vector<int> fill;  // the order in which the three items are clicked
-        int survivor;           // index of the item that must survive
+        std::vector<int> equipped;  // indices of the equipped items
+        std::vector<int> fill;      // the order in which the three items are tapped
+        int survivor;               // index of the item that must survive
     };
     const Case cases[] = {
-        {"second holder equipped", 1, {0, 1, 2}, 1},
-        {"stock only, filled in order", -1, {0, 1, 2}, 2},
-        {"stock only, filled backwards", -1, {2, 1, 0}, 0},
-        {"equipped in the first holder", 0, {0, 1, 2}, 0},
+        {"second holder equipped", {1}, {0, 1, 2}, 1},
+        {"stock only, filled in order", {}, {0, 1, 2}, 2},
+        {"stock only, filled backwards", {}, {2, 1, 0}, 0},
+        {"equipped in the first holder", {0}, {0, 1, 2}, 0},
+        // Two equipped items of one group (a title shared across slots, or a stored record): only
+        // the first held one rises; three Epics make one Legendary.
+        {"two equipped, the first held survives", {1, 2}, {0, 2, 1}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<InventoryItemPtr> items;
-        for (int i = 0; i < 3; ++i)
-            items.push_back(i == c.equippedAt ? Equipped(kRay, RarityType::Epic) : Own(kRay, RarityType::Epic));
+        for (int i = 0; i < 3; ++i) {
+            items.push_back(Own(kRay, RarityType::Epic));
+            if (std::find(c.equipped.begin(), c.equipped.end(), i) == c.equipped.end()) continue;
+            // Worn beside any other: moved into the equipped list as a stored record may hold it.
+            std::erase(Manager().GetInStockItems(), items.back());
+            Manager().GetEquippedItems().push_back(items.back());
+            items.back()->isEquipped = true;
+        }
         auto spare = Own(kRay, RarityType::Epic);
         Open();
         for (int i : c.fill) Click(items[i]);
@@ -99,23 +127,56 @@ TEST_F(MergeScreenTest, FuseRaisesTheEquippedItemElseTheLastHoldersAndDeletesThe
         Click(spare);
         EXPECT_EQ(Held(), (std::vector{items[c.fill[0]], items[c.fill[1]], items[c.fill[2]]}));
 
-        screen->FuseButton()->Clicked.Raise();
+        TapOn(screen->FuseButton());
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Owned(items[i]), i == c.survivor) << i;
         const InventoryItemPtr& raised = items[c.survivor];
         EXPECT_EQ(raised->Rarity, RarityType::Legendary);
-        EXPECT_EQ(raised->isEquipped, c.survivor == c.equippedAt);
+        EXPECT_EQ(raised->isEquipped, !c.equipped.empty());
         EXPECT_EQ(Held(), std::vector<InventoryItemPtr>(3, nullptr));
         EXPECT_EQ(ItemsOf(Cells()), (std::vector{spare}));
         EXPECT_FALSE(screen->FuseButton()->Interactable());
         auto* result = controller->GetScreen<InventoryItemMergeResultPopUPUI>();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->ResultItemUI()->inventoryItem(), raised);
+        CloseAndEmpty();
+    }
+}
 
-        controller->HideScreen<InventoryItemMergeResultPopUPUI>();
-        controller->HideScreen<InventoryItemMergeScreenUI>();
-        Frames(kScreenFrames);
-        for (auto* list : {&Manager().GetInStockItems(), &Manager().GetEquippedItems()})
-            while (!list->empty()) Manager().Delete(list->front());
+// Holders that hold anything but one fusing group below Legendary do not fuse: the button stays
+// off and a tap on it changes nothing. Such items are put straight into the holders here, as
+// nothing in the list lets a player do it; the last three kinds never fuse at all.
+TEST_F(MergeScreenTest, OnlyOneFusingGroupBelowLegendaryInTheHoldersFuses) {
+    struct Case {
+        const char* name;
+        std::function<InventoryItemPtr(int)> make;  // the item of holder i
+    };
+    const Case cases[] = {
+        {"two titles", [](int i) { return Own(i < 2 ? kBlaster : kRay, RarityType::Epic); }},
+        {"Legendary", [](int) { return Own(kBlaster, RarityType::Legendary); }},
+        {"rarity out of range", [](int) { return Own(kBlaster, static_cast<RarityType>(7)); }},
+        {"negative rarity", [](int) { return Own(kBlaster, static_cast<RarityType>(-1)); }},
+        {"no definition", [](int) { return OwnUndefined(99, ItemTypes::Gun, RarityType::Epic); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<InventoryItemPtr> items;
+        for (int i = 0; i < 3; ++i) items.push_back(c.make(i));
+        std::vector<RarityType> rarities;
+        for (const auto& item : items) rarities.push_back(item->Rarity);
+        EXPECT_FALSE(Manager().HasMergeableItems());
+        Open();
+        EXPECT_FALSE(screen->FuseAllButton()->Interactable());
+        for (int i = 0; i < 3; ++i) screen->ItemHolders()[size_t(i)]->SetNewItem(items[size_t(i)]);
+        EXPECT_FALSE(screen->FuseButton()->Interactable());
+        TapOn(screen->FuseButton());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(Owned(items[size_t(i)])) << i;
+            EXPECT_EQ(items[size_t(i)]->Rarity, rarities[size_t(i)]) << i;
+        }
+        EXPECT_EQ(controller->GetScreen<InventoryItemMergeResultPopUPUI>(), nullptr);
+        TapOn(screen->FuseAllButton());
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Owned(items[size_t(i)])) << i;
+        CloseAndEmpty();
     }
 }
 
@@ -167,7 +228,7 @@ TEST_F(MergeScreenTest, FuseAllFusesGroupAfterGroupUntilNoneIsLeft) {
         std::vector<InventoryItemPtr> v;
         for (int i = 0; i < 5; ++i) v.push_back(Own(kBlaster, RarityType::Normal));
         Open();
-        screen->FuseAllButton()->Clicked.Raise();
+        TapOn(screen->FuseAllButton());
         EXPECT_FALSE(Owned(v[0]));
         EXPECT_FALSE(Owned(v[1]));
         EXPECT_EQ(v[2]->Rarity, RarityType::Good);
@@ -186,7 +247,7 @@ TEST_F(MergeScreenTest, FuseAllOfNineEpicsGivesThreeLegendariesAndStops) {
     std::vector<InventoryItemPtr> v;
     for (int i = 0; i < 9; ++i) v.push_back(Own(kRay, RarityType::Epic));
     Open();
-    screen->FuseAllButton()->Clicked.Raise();
+    TapOn(screen->FuseAllButton());
     EXPECT_EQ(Manager().GetInStockItems(), (std::vector{v[2], v[5], v[8]}));
     for (int i : {2, 5, 8}) EXPECT_EQ(v[i]->Rarity, RarityType::Legendary);
     auto* result = controller->GetScreen<InventoryItemMergeAllResultPopUPUI>();
@@ -203,7 +264,7 @@ TEST_F(MergeScreenTest, FuseAllLeavesAnEquippedMemberAfterThreeStockOnesAndLists
          s3 = Own(kBlaster, RarityType::Rare);
     auto worn = Equipped(kBlaster, RarityType::Rare);
     Open();
-    screen->FuseAllButton()->Clicked.Raise();
+    TapOn(screen->FuseAllButton());
     EXPECT_FALSE(Owned(s1));
     EXPECT_FALSE(Owned(s2));
     EXPECT_EQ(s3->Rarity, RarityType::Epic);
