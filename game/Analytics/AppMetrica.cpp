@@ -20,8 +20,9 @@ void AppMetrica::Activate(const AppMetricaConfig& config) {
 
 bool AppMetrica::IsActivated() { return activated; }
 
+// Every report is handed over, activated or not: what the service does with reports before its
+// activation is its own affair, and the game does not look.
 void AppMetrica::ReportEvent(std::string_view name, std::string_view jsonParameters) {
-    if (!activated) return;
     AnalyticsBackend::Current().Record({kService, "reportEvent", std::string(name), std::string(jsonParameters)});
 }
 

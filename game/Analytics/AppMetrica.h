@@ -1,7 +1,7 @@
 #pragma once
-// AppMetrica: the front end of the analytics service. It takes events only once activated; until
-// then reports are dropped unseen, as the service would drop them. The API key selects the
-// application on the service side and is never written anywhere by this front end.
+// AppMetrica: the front end of the analytics service. It records every call it receives, reports
+// made before (or without) an activation included. The API key selects the application on the
+// service side and is never written anywhere by this front end.
 #include <optional>
 #include <string>
 #include <string_view>

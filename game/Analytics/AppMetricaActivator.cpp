@@ -10,7 +10,9 @@ namespace Ostrel::Analytics::Helpers {
 void AppMetricaActivator::Activate() {
     const std::optional<std::string> key = ReadApiKeySetting();
     if (!key || key->empty()) {
-        engine::Log::Info("[Analytics] No API key set ({}); the analytics service is not activated", AnalyticsKeyVariable);
+        engine::Log::Once(engine::LogLevel::Warning,
+                          fmt::format("[Analytics] No API key set ({}); the analytics service is not activated",
+                                      AnalyticsKeyVariable));
         return;
     }
     if (!IsValidApiKey(*key)) {

@@ -7,9 +7,12 @@
 
 namespace Ostrel::Analytics {
 
-void FB_Analytics::OnCreated() { engine::Application::FocusChanged().Add(this, &FB_Analytics::OnFocusChanged); }
-
-void FB_Analytics::OnStarted() { ActivateOrInitialize(); }
+// Focus changes are heard from the start on: a focus gain before the first frame is the start
+// itself, reported once by it, not a regain.
+void FB_Analytics::OnStarted() {
+    ActivateOrInitialize();
+    engine::Application::FocusChanged().Add(this, &FB_Analytics::OnFocusChanged);
+}
 
 void FB_Analytics::OnDestroyed() { engine::Application::FocusChanged().Remove(this, &FB_Analytics::OnFocusChanged); }
 

@@ -2,7 +2,7 @@
 // FB_Analytics: lives on the persistent object "[Analytics]" and reports an app activation to the
 // app-events service when it starts and every time the application regains focus, initialising
 // the service first when it is not yet (a failed attempt is logged and tried again at the next
-// focus gain). Losing focus does nothing.
+// focus gain). A focus gain before its start counts as the start; losing focus does nothing.
 #include "engine/scene/Component.h"
 #include "engine/assets/Asset.h"
 
@@ -13,7 +13,6 @@ public:
     ENGINE_TYPE_NAME(FB_Analytics)
 
 protected:
-    void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 

@@ -17,9 +17,9 @@ namespace Corvane::Audio {
 
 namespace {
 
-// The lowest pitch a spread may reach: a spread wider than 1 would otherwise ask for a pitch of 0
-// or below, which no source can play.
-constexpr float kMinPitch = 0.05f;
+// A spread wider than 1 can draw a pitch of 0 or below, which no source can play; such a draw
+// plays at this lowest pitch instead. Every positive draw plays as drawn.
+constexpr float kLowestPitch = 0.01f;
 
 }  // namespace
 
@@ -77,7 +77,8 @@ engine::AudioSource* AudioManager::CreateSoundObject(const AudioID& sound) {
     source->SetVolume(config->Volume());
     if (config->RandomPitch() > 0.f) {
         const float spread = config->RandomPitch();
-        source->SetPitch(std::max(kMinPitch, 1.f + engine::Random::Global().Float(-spread, spread)));
+        const float pitch = 1.f + engine::Random::Global().Float(-spread, spread);
+        source->SetPitch(pitch > 0.f ? pitch : kLowestPitch);
     }
     return source;
 }

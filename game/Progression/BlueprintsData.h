@@ -1,12 +1,13 @@
 #pragma once
 // BlueprintsData<T>: blueprint counts by key (item blueprint kind or turret definition id), one row
 // per key in the order of its first add, and the total ever received. It announces nothing; every
-// change saves the whole record. Sums saturate at the 32-bit range; negative amounts are refused.
+// change saves the whole record. Sums saturate at the 32-bit range. Add takes any amount, as the
+// wallet's Add does (a negative one lowers the row and the total); Spend refuses negative amounts,
+// which would raise the row.
 #include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
 #include "engine/assets/FieldBinder.h"
-#include "engine/core/Log.h"
 
 #include <vector>
 
@@ -32,11 +33,6 @@ public:
     }
 
     void Add(T key, int amount) {
-        if (amount < 0) {
-            engine::Log::Warning("Blueprints: refused to add a negative amount {} for key {}", amount,
-                                 static_cast<int>(key));
-            return;
-        }
         if (Entry* entry = Find(key)) {
             entry->amount = SaturatingAdd(entry->amount, amount);
         } else {

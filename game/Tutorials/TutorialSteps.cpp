@@ -42,9 +42,10 @@ void WaitForScreenEventStep::Dispose() {
 WaitForScreenShownTutorialStep::WaitForScreenShownTutorialStep(ScreenTest isType)
     : WaitForScreenEventStep(isType, &EventBus::ScreenShown) {}
 
+// A screen that has started hiding no longer counts as shown: the step waits for the next one.
 void WaitForScreenShownTutorialStep::Execute(Callback callback) {
     UI::ScreenUI* screen = FindScreen(isType);
-    if (screen && screen->IsShown()) {
+    if (screen && screen->IsShown() && !screen->IsHiding()) {
         onFinish = std::move(callback);
         Finish();
         return;

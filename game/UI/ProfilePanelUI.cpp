@@ -20,10 +20,12 @@ void ProfilePanelUI::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "levelText", levelText);
 }
 
-// A saved level below 0 would index before the thresholds, and a threshold of 0 would divide by
-// zero: both read as a full bar.
+// Levels count from 1: a stored level of 0 or below has no threshold and reads as an empty bar
+// (its label and the record stay as stored). At or past the last level, and at a threshold of 0
+// (which would divide by zero), the bar is full.
 float ProfilePanelUI::ExperienceShare(int level, int experience, const std::vector<int>& levels) {
-    if (level < 0 || size_t(level) >= levels.size() || levels[size_t(level)] <= 0) return 1.f;
+    if (level < 1) return 0.f;
+    if (size_t(level) >= levels.size() || levels[size_t(level)] <= 0) return 1.f;
     return std::clamp(float(experience) / float(levels[size_t(level)]), 0.f, 1.f);
 }
 

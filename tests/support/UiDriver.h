@@ -41,6 +41,19 @@ public:
         return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     }
 
+    // The centre of a component's object on the screen.
+    static glm::vec2 CenterOf(const Component* target) {
+        UiSystem::UpdateLayout();
+        auto* rt = target ? target->GetGameObject()->GetComponent<RectTransform>() : nullptr;
+        if (!rt) {
+            ADD_FAILURE() << "UiDriver: no UI object to tap";
+            return {-1e6f, -1e6f};
+        }
+        const UiRect r = rt->ScreenRect();
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+    static void TapOn(const Component* target, int pointer = 0) { TapAt(CenterOf(target), pointer); }
+
     static void Press(std::string_view path, int pointer = 0) { PressAt(CenterOf(path), pointer); }
     static void Release(std::string_view path, int pointer = 0) { ReleaseAt(CenterOf(path), pointer); }
     static void Tap(std::string_view path, int pointer = 0) { TapAt(CenterOf(path), pointer); }

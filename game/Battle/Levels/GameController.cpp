@@ -78,7 +78,13 @@ const Levels::LevelConfig* GameController::GetCurrentLevelConfig() const {
     return config;
 }
 
+// A move asked for while a scene loads is ignored whole: the loader would refuse it anyway, and
+// the selection must not change under the load that runs.
 void GameController::LoadMainMenu() {
+    if (SceneLoader::IsLoading()) {
+        engine::Log::Warning("GameController: the main menu asked for while a scene loads; ignored");
+        return;
+    }
     selectedLevelNumber = Global::SavesManager().CompletedLevels() + 1;
     LoadScene(mainScene, ShowOnLoad(&Levels::StageView::ShowLobby, &Audio::AudioManager::PlayMenuMusic));
 }

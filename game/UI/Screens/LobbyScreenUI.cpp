@@ -9,6 +9,7 @@
 #include "UI/InventoryPage.h"
 #include "UI/LobbyPageButton.h"
 #include "UI/PageUI.h"
+#include "UI/PopupUI.h"
 #include "UI/Screens/NewTurretPopupUI.h"
 #include "UI/Screens/SettingsPopupUI.h"
 #include "UI/TurretsPage.h"
@@ -102,6 +103,16 @@ void LobbyScreenUI::ShowPage(PageType t) {
     for (auto& ref : pageButtons) {
         if (LobbyPageButton* tab = ref.Get()) tab->TurnButton(tab->PageType() == t);
     }
+}
+
+void LobbyScreenUI::Hide(std::function<void()> onHidden) {
+    ScreenUI::Hide(std::move(onHidden));
+    UIController* controller = Global::UIController();
+    if (!controller) return;
+    std::vector<engine::Ref<PopupUI>> popups;
+    for (PopupUI* popup : controller->GetGameObject()->GetComponentsInChildren<PopupUI>(true)) popups.emplace_back(popup);
+    for (auto& popup : popups)
+        if (popup && !popup->IsHiding()) popup->Hide();
 }
 
 void LobbyScreenUI::OnSettingsButtonClicked() {

@@ -3,7 +3,8 @@
 // row that switches them, the settings button and the profile panel. Every return to the menu
 // creates a fresh lobby. Instance is the live lobby (the first created while none is live);
 // ShowNewTurret, set by the stage flow after a first win of the next stage, is consumed when the
-// show animation ends and then presents a turret kind that stage has just unlocked.
+// show animation ends and then presents a turret kind that stage has just unlocked. The popups
+// open over the lobby go with it when it hides.
 //
 // Positions in the lists are read by the tutorials: pages[0] is the inventory page and pages[2]
 // the turrets page; pageButtons[1] is the inventory tab and pageButtons[3] the turrets tab.
@@ -59,6 +60,10 @@ public:
 
     // The first turret kind in bank order unlocked exactly at stage `stageNumber`, or none.
     static std::shared_ptr<const Turrets::TurretConfig> TurretUnlockedAt(int stageNumber);
+
+    // Starts the hide and hides every popup still up with it: one still in its show clip when Fight
+    // is tapped would otherwise stay under the gameplay screen, out of reach of every tap.
+    void Hide(std::function<void()> onHidden = {}) override;
 
     void BindFields(engine::FieldBinder& b) override;
 

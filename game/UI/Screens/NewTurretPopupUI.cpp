@@ -63,12 +63,14 @@ void NewTurretPopupUI::Hide(std::function<void()> onHidden) {
     FlyIconToTurretsTab();
 }
 
-// The icon flies once, even if a second close button answers while the popup is hiding.
+// The icon flies once, even if a second close button answers while the popup is hiding. With no
+// lobby up (it is hiding, and takes this popup with it) the icon goes with the popup.
 void NewTurretPopupUI::FlyIconToTurretsTab() {
     engine::UiImage* icon = itemIconImage.Get();
     if (iconSent_ || !icon) return;
     UIController* controller = Global::UIController();
     LobbyScreenUI* lobby = controller ? controller->GetScreen<LobbyScreenUI>() : nullptr;
+    if (lobby && lobby->IsHiding()) lobby = nullptr;
     LobbyPageButton* tab = lobby ? lobby->TurretsPageButton() : nullptr;
     if (!tab) return;  // nowhere to fly: the icon goes with the popup
     iconSent_ = true;

@@ -46,9 +46,12 @@ TEST_F(AnalyticsTest, MissingOrMalformedKeyLeavesTheServiceOffAndNeverLogsTheKey
     };
     {
         engine::LogCapture log;
-        AppMetricaActivator::Activate();  // no setting at all
+        AppMetricaActivator::Activate();  // no setting at all: one warning, however often asked
+        AppMetricaActivator::Activate();
         EXPECT_FALSE(AppMetrica::IsActivated());
-        EXPECT_TRUE(log.Contains("No API key set"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find("No API key set"), std::string::npos);
     }
     for (const std::string& key : malformed) {
         SCOPED_TRACE(key);
@@ -56,13 +59,20 @@ TEST_F(AnalyticsTest, MissingOrMalformedKeyLeavesTheServiceOffAndNeverLogsTheKey
         engine::LogCapture log;
         AppMetricaActivator::Activate();
         EXPECT_FALSE(AppMetrica::IsActivated());
-        ASSERT_EQ(log.Lines().size(), 1u);
-        if (!key.empty()) {
-            EXPECT_EQ(log.Lines()[0].text.find(key), std::string::npos);
+        if (key.empty()) {  // an empty setting is a missing key, already warned about above
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
         }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text.find(key), std::string::npos);
     }
+    // No activation reached the service, but the report is still handed to it.
     Analytics::Key("level_started").Param("level", "1").Send();
-    EXPECT_TRUE(backend->calls.empty());  // neither an activation nor a report reached the service
+    EXPECT_TRUE(backend->CallsOf("appmetrica", "activate").empty());
+    const auto reports = backend->CallsOf("appmetrica", "reportEvent");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].event, "level_started");
+    EXPECT_EQ(reports[0].parameters, R"({"level":"1"})");
 }
 
 TEST_F(AnalyticsTest, ValidKeyActivatesOnceWithFirstActivationNotAnUpdate) {
@@ -100,6 +110,8 @@ TEST_F(AppActivationTest, ReportsAtStartAndOnEveryFocusGainOnly) {
     EXPECT_EQ(object->GetScene(), engine::SceneManager::PersistentScene());
     EXPECT_NE(object->GetComponent<Ostrel::Analytics::FB_Analytics>(), nullptr);
     EXPECT_EQ(Activations(), 0u);  // nothing before its start
+    Focus(true);                   // a focus gain before the first frame is the start itself
+    EXPECT_EQ(Activations(), 0u);
 
     Frames(1);
     EXPECT_EQ(Initializations(), 1u);

@@ -28,7 +28,8 @@ constexpr const char* kBank = R"({"type": "AudioBank", "items": [
   {"id": 3, "name": "Nothing", "soundList": []},
   {"id": 4, "name": "MenuTrack", "soundList": ["Audio/Tone"], "isLooped": false},
   {"id": 5, "name": "StageTrack", "soundList": ["Audio/Tone"], "isLooped": true},
-  {"id": 6, "name": "Spread", "soundList": ["Audio/Tone", "Audio/Other"], "randomPitch": 0.2}
+  {"id": 6, "name": "Spread", "soundList": ["Audio/Tone", "Audio/Other"], "randomPitch": 0.2},
+  {"id": 7, "name": "Wide", "soundList": ["Audio/Tone"], "randomPitch": 2}
 ]})";
 
 constexpr const char* kBase = R"({"type": "Template", "name": "Base",
@@ -99,6 +100,24 @@ TEST_F(AudioManagerTest, PitchSpreadStaysInRangeAndDoesNotDelayRemoval) {
     EXPECT_LT(*pitches.begin(), 1.f);  // some play slower than the clip's nominal length
     Frames(16);
     for (const auto& source : sources) EXPECT_FALSE(source);
+}
+
+// The widest spread, 2, draws pitches in [-1, 3]: a draw of 0 or below plays at the lowest pitch
+// 0.01, every positive draw as drawn (low ones included).
+TEST_F(AudioManagerTest, WideSpreadFloorsOnlyPitchesOfZeroOrBelow) {
+    MakeManager();
+    int floored = 0, low = 0;
+    for (int i = 0; i < 400; ++i) {
+        engine::AudioSource* source = Id(7).Play();
+        ASSERT_TRUE(source);
+        const float pitch = source->Pitch();
+        EXPECT_GT(pitch, 0.f);
+        EXPECT_LE(pitch, 3.f);
+        if (pitch == 0.01f) ++floored;
+        if (pitch > 0.01f && pitch < 0.05f) ++low;
+    }
+    EXPECT_GT(floored, 50);  // about a quarter of the draws
+    EXPECT_GT(low, 0);
 }
 
 TEST_F(AudioManagerTest, EffectsOffStillMakesSilentSourcesAndLaterSwitchingKeepsPlayingOnes) {

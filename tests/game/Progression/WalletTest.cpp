@@ -83,7 +83,7 @@ TEST_F(WalletTest, EventListenersSeeTheNewBalanceBeforeTheSave) {
     EXPECT_EQ(Flushes(), 1);
 }
 
-TEST_F(WalletTest, BlueprintCounterAddsSpendsAndNeverLowersTheReceivedTotal) {
+TEST_F(WalletTest, BlueprintCounterAddsSpendsAndSpendingNeverLowersTheReceivedTotal) {
     auto& counter = Record().InventoryBlueprintsData();
     const auto gun = InventoryItemBlueprint::Gun_Blueprint;
     EXPECT_FALSE(counter.Spend(gun, 0));  // no row yet: nothing saved
@@ -101,9 +101,10 @@ TEST_F(WalletTest, BlueprintCounterAddsSpendsAndNeverLowersTheReceivedTotal) {
     EXPECT_TRUE(counter.Spend(gun, 1));
     EXPECT_TRUE(counter.Spend(gun, 0));  // the row exists at 0
     EXPECT_EQ(Flushes(), 5);
-    counter.Add(gun, -3);  // refused: a negative grant is a content mistake
-    EXPECT_EQ(counter.GetAmount(gun), 0);
-    EXPECT_EQ(Flushes(), 5);
+    counter.Add(gun, -3);  // added as it stands, like the wallet's Add: row and total go down
+    EXPECT_EQ(counter.GetAmount(gun), -3);
+    EXPECT_EQ(counter.ReceivedBlueprints(), 2);
+    EXPECT_EQ(Flushes(), 6);
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(counter.GetAmount(InventoryItemBlueprint::Armor_Blueprint), 0);
     EXPECT_EQ(counter.GetAll().size(), 1u);  // a read creates no row

@@ -1,10 +1,13 @@
 #pragma once
 // StartupTest: the whole game on the shipped content, headless: every type registered, every game
-// static cleared, the saved record in memory, a loopback audio device and a 1920 x 1080 screen.
+// static cleared, the saved record in memory, the analytics calls kept in memory, a loopback audio
+// device and a 1920 x 1080 screen.
 // Start() loads the base scene as the executable does; the rest runs on the fixed frame step.
 #include "support/EngineFixture.h"
 
 #include "Startup/GameTypes.h"
+
+#include "Analytics/MemoryAnalyticsBackend.h"
 
 #include "Foundation/FoundationTypes.h"
 #include "Audio/AudioGlobal.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/Screen.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +42,8 @@ protected:
         ResetProgressionState();
         engine::Haptics::Reset();
         engine::Preferences::UseMemoryStore();
+        analytics = std::make_shared<Ostrel::Analytics::Services::MemoryAnalyticsBackend>();
+        Ostrel::Analytics::Services::AnalyticsBackend::Use(analytics);
         ASSERT_TRUE(engine::AudioDevice::OpenLoopback());
         engine::Screen::SetSize(1920, 1080);
         engine::Resources::SetContentRoot(engine::testing::ShippedContentDir());
@@ -78,6 +84,8 @@ protected:
     // No load runs and no loading screen is left.
     static bool Settled() { return !SceneManagement::SceneLoader::IsLoading() && !LoadingScreenUp(); }
     static std::string ActiveScenePath() { return engine::SceneManager::GetActiveScene()->Path(); }
+
+    std::shared_ptr<Ostrel::Analytics::Services::MemoryAnalyticsBackend> analytics;
 };
 
 }  // namespace Corvane::testing

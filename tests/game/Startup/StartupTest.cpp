@@ -266,7 +266,11 @@ TEST_F(StartupTest, SecondLoadWhileOneRunsIsIgnoredWithAWarning) {
     ASSERT_TRUE(SceneLoader::IsLoading());
     SceneLoader::LoadScene(SceneReference("Scenes/Stage1"), second);
     Global::GameController()->LaunchCurrentLevel();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+    // A second main menu request leaves the selection alone as well.
+    Global::GameController()->SelectLevel(7);
+    Global::GameController()->LoadMainMenu();
+    EXPECT_EQ(Global::GameController()->SelectedLevelNumber(), 7);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
     ASSERT_TRUE(RunUntil(Settled));
     Frames(30);
     EXPECT_EQ(secondCalls, 0);

@@ -109,6 +109,26 @@ TEST_F(TutorialsTest, ANewTurretPopupHoldsTheOfferUntilItIsHidden) {
     }
 }
 
+// The lobby leaving for a stage takes the new-turret popup with it; the offer that the popup's
+// hiding makes then waits for the next lobby instead of dimming the one that is going away.
+TEST_F(TutorialsTest, AnOfferMadeAsTheLobbyLeavesWaitsForTheNextLobby) {
+    Record().SetCompletedLevels(1);
+    GameController::Instance()->SelectLevel(2);
+    Start(1);
+    LobbyScreenUI::ShowNewTurret = true;
+    ShowLobby();
+    ASSERT_NE(controller->GetScreen<NewTurretPopupUI>(), nullptr);
+    controller->HideScreen<LobbyScreenUI>();
+    Frames(kShowFrames);
+    EXPECT_EQ(controller->GetScreen<LobbyScreenUI>(), nullptr);
+    ASSERT_EQ(Running(), ETutorialType::Inventory);
+    EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 1);  // still waiting for a lobby
+    EXPECT_EQ(Backgrounds(), 0);
+    ShowLobby();
+    EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 2);
+    EXPECT_EQ(Backgrounds(), 1);
+}
+
 TEST(TutorialTypeExtansionsTest, ValuesOutsideTheEnumerationGiveNone) {
     for (int v : {-1, 3, 1000}) {
         EXPECT_EQ(TutorialTypeExtansions::GetStartConditions(ETutorialType(v)), nullptr) << v;

@@ -57,12 +57,7 @@ protected:
         Frames(kShowFrames);
         return lobby;
     }
-    static void Tap(const engine::Component* c) {
-        ASSERT_NE(c, nullptr);
-        engine::UiSystem::UpdateLayout();
-        const engine::UiRect r = c->GetGameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        engine::testing::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    }
+    static void Tap(const engine::Component* c) { engine::testing::UiDriver::TapOn(c); }
     // The dimming objects now under any screen.
     static int Backgrounds() {
         int n = 0;

@@ -13,9 +13,6 @@
 #include "UI/InventoryItemUI.h"
 
 #include "engine/platform/Preferences.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 #include <string>
 #include <vector>
@@ -92,12 +89,7 @@ protected:
         return badges;
     }
     // A tap at the centre of a UI object, through the pointer routing.
-    static void TapOn(const engine::Component* target) {
-        ASSERT_NE(target, nullptr);
-        engine::UiSystem::UpdateLayout();
-        const engine::UiRect r = target->GetGameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
-        engine::testing::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    }
+    static void TapOn(const engine::Component* target) { engine::testing::UiDriver::TapOn(target); }
     // An item whose definition has left the bank, put in the stock as a stored record holds it.
     static InventoryItemPtr OwnUndefined(int id, ItemTypes slot, RarityType rarity) {
         auto item = std::make_shared<Inventory::InventoryItem>();

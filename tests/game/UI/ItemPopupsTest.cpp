@@ -154,8 +154,9 @@ TEST_F(ItemPopupTest, AnItemMissingFromTheBankIsReportedAndCannotBeUpgraded) {
     engine::LogCapture log;
     InventoryItemPopupUI* popup = Open(stray);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(log.Contains("no item 99"));
+    EXPECT_EQ(log.CountContaining("no item definition with ID 99"), 1u);
     EXPECT_FALSE(popup->UpgradeButton()->Interactable());
+    EXPECT_EQ(TextOf(At(kItem, "Upgrade/Label")), "Max LVL");
 }
 
 class TurretPopupTest : public PopupsTest {

@@ -294,6 +294,36 @@ TEST_F(LobbyTest, ClosedNewTurretPopupFliesItsIconIntoTheTurretsTab) {
     EXPECT_FALSE(flying);
 }
 
+// Fight tapped while a popup of the lobby is still in its show clip (taps then reach the lobby
+// below): the popup goes with the lobby instead of staying under the gameplay screen, and the
+// new-turret icon goes with its popup instead of flying to a tab that is going away.
+TEST_F(LobbyTest, FightDuringAPopupsShowTakesThePopupAlong) {
+    Turrets({1, 2});
+    SetProgress(1, 2);
+    for (const bool newTurret : {true, false}) {
+        SCOPED_TRACE(newTurret ? "new-turret popup" : "settings popup");
+        LobbyScreenUI::ShowNewTurret = newTurret;
+        ShowLobby();
+        if (!newTurret) Driver::Tap("LobbyScreenUI/Panel/Settings");
+        ScreenUI* popup = newTurret ? static_cast<ScreenUI*>(controller->GetScreen<NewTurretPopupUI>())
+                                    : controller->GetScreen<SettingsPopupUI>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(popup->IsShown());
+        engine::Ref<engine::GameObject> icon =
+            newTurret ? Driver::Find("NewTurretPopupUI/Panel/Icon")->GetGameObject() : nullptr;
+        Driver::Tap("Battle/Fight");
+        EXPECT_TRUE(popup->IsHiding());
+        if (icon) EXPECT_NE(icon->GetTransform()->Parent(), controller->ScreensRoot());
+        Frames(kShowFrames);
+        EXPECT_EQ(controller->GetScreen<NewTurretPopupUI>(), nullptr);
+        EXPECT_EQ(controller->GetScreen<SettingsPopupUI>(), nullptr);
+        EXPECT_EQ(controller->GetScreen<LobbyScreenUI>(), nullptr);
+        EXPECT_FALSE(icon);
+        controller->HideScreen<Screens::LoadingScreenUI>();
+        Frames(kShowFrames);
+    }
+}
+
 TEST_F(LobbyTest, SettingsSwitchesStartFromTheSettingsAndPassChangesOn) {
     auto* audio = engine::GameObject::Create("Audio")->AddComponent<Audio::AudioManager>();
     audio->SetMusicEnabled(false);
@@ -330,6 +360,8 @@ TEST_F(LobbyTest, ProfileBarIsTheShareOfTheLevelsThresholdAndFullAtTheLastLevel)
         {3, 10, {0, 100, 200}, 1.f},  // the level equals the array's length
         {2, 5, {0, 100, 0}, 1.f},     // a threshold of 0 does not divide
         {1, 5, {}, 1.f},
+        {0, 50, {0, 100, 200}, 0.f},  // stored levels below 1 read as empty
+        {-3, 50, {0, 100, 200}, 0.f},
     };
     for (const Row& r : rows)
         EXPECT_FLOAT_EQ(Profile::ProfilePanelUI::ExperienceShare(r.level, r.experience, r.levels), r.share) << r.level;
@@ -337,6 +369,16 @@ TEST_F(LobbyTest, ProfileBarIsTheShareOfTheLevelsThresholdAndFullAtTheLastLevel)
     Saves::SavesManager::Instance().PlayerProfileData().AddExperience(0);
     ShowLobby();
     EXPECT_EQ(TextAt("Profile/Level"), "lvl 1");
+    controller->HideScreen<LobbyScreenUI>();
+    Frames(kShowFrames);
+
+    // A stored level of 0 shows an empty bar; the label and the record keep the stored level.
+    engine::Preferences::SetString("Progress", R"({"playerProfileData":{"level":0,"experience":40}})");
+    Saves::SavesManager::ResetInstance();
+    ShowLobby();
+    EXPECT_EQ(TextAt("Profile/Level"), "lvl 0");
+    EXPECT_FLOAT_EQ(At<engine::Slider>("Profile/Bar")->Value(), 0.f);
+    EXPECT_EQ(Saves::SavesManager::Instance().PlayerProfileData().Level(), 0);
 }
 
 // Each row: completed stages, selected stage, whether a planet stands; a new selection replaces it.
