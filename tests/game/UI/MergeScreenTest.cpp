@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace Corvane::UI::testing {
@@ -18,6 +19,10 @@ namespace {
 
 class MergeScreenTest : public InventoryUiTest {
 protected:
+    void SetUp() override {
+        InventoryUiTest::SetUp();
+        engine::Screen::SetSize(1080, 2340);  // a tall phone
+    }
     InventoryItemMergeScreenUI* Open() {
         screen = controller->ShowScreen<InventoryItemMergeScreenUI>();
         EXPECT_NE(screen, nullptr);
@@ -25,8 +30,10 @@ protected:
         return screen;
     }
     const std::vector<engine::Ref<InventoryItemUI>>& Cells() const { return screen->ItemsForMerge()->ItemUIs(); }
-    // A tap on the list cell of the item.
+    // A tap on the list cell of the item, a frame after the last change as a player's would be (the
+    // cells a rebuild replaced leave the grid at the end of the frame).
     void Click(const InventoryItemPtr& item) {
+        Frames(1);
         for (const auto& cell : Cells())
             if (cell->inventoryItem() == item) return TapOn(cell.Get());
         ADD_FAILURE() << "no cell for the item";
