@@ -2,6 +2,8 @@
 
 #include "Startup/GameTypes.h"
 
+#include "Analytics/MemoryAnalyticsBackend.h"
+
 #include "Battle/Cards/CardConfig.h"
 #include "Foundation/FoundationTypes.h"
 #include "Foundation/Global.h"
@@ -117,6 +119,8 @@ void LayoutWorld::StartAt(const ScreenSize& size) {
     ResetProgressionState();
     engine::Haptics::Reset();
     engine::Preferences::UseMemoryStore({{"Progress", kRecord}});
+    // The stage's analytics reports stay in memory, not in a file of the working directory.
+    Ostrel::Analytics::Services::AnalyticsBackend::Use(std::make_shared<Ostrel::Analytics::Services::MemoryAnalyticsBackend>());
     ASSERT_TRUE(engine::AudioDevice::OpenLoopback());
     engine::Screen::SetSize(size.width, size.height);
     engine::Screen::SetSafeArea({0.f, float(size.insetBottom), float(size.width),
