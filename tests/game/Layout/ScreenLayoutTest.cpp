@@ -8,12 +8,20 @@
 #include "UI/UIGlobal.h"
 #include "UI/ButtonUI.h"
 #include "UI/UIController.h"
+#include "Progression/InventoryManager.h"
+#include "Progression/ProgressionGlobal.h"
+#include "UI/InStockItemsGridUI.h"
+#include "UI/InventoryItemUI.h"
+#include "UI/InventoryPage.h"
+#include "UI/Screens/InventoryItemPopupUI.h"
+#include "UI/Screens/LobbyScreenUI.h"
 #include "UI/Screens/SettingsPopupUI.h"
 #include "support/UiDriver.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +53,36 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, ::testing::ValuesIn(kSizes),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The stock grid of a large inventory runs below its viewport; a drag up brings its last cell into
+// view, where a tap on it opens the item popup.
+TEST_F(LayoutWorld, TheStockGridScrollsToItsLastCellWhichTakesATap) {
+    StartAt(kSizes[0]);
+    for (int i = 0; i < 30; ++i) Global::InventoryManager()->Receive(1, Inventory::RarityType::Normal);
+    auto* lobby = Global::UIController()->ShowScreen<UI::Screens::LobbyScreenUI>();
+    ASSERT_NE(lobby, nullptr);
+    lobby->ShowPage(UI::Screens::PageType::Inventory);
+    engine::testing::UiDriver::Frames(30);
+    const auto& cells = lobby->InventoryPage()->InStockItemsGridUI()->ItemUIs();
+    ASSERT_GT(cells.size(), 10u);
+    auto rectOf = [](const engine::Component* c) { return c->GetGameObject()->GetComponent<engine::RectTransform>(); };
+    const engine::UiRect view = engine::testing::UiDriver::Find("Pages/Inventory/Stock")->ScreenRect();
+    auto lastInView = [&] {
+        engine::UiSystem::UpdateLayout();
+        const engine::UiRect r = rectOf(cells.back().Get())->ScreenRect();
+        return r.y >= view.y && r.Bottom() <= view.Bottom();
+    };
+    EXPECT_FALSE(lastInView());
+    const glm::vec2 middle{view.x + view.width * 0.5f, view.y + view.height * 0.5f};
+    engine::testing::UiDriver::DragAt(middle, {0.f, -view.height}, 8);
+    EXPECT_EQ(Global::UIController()->GetScreen<UI::Screens::InventoryItemPopupUI>(), nullptr);  // a drag is no tap
+    ASSERT_TRUE(lastInView());
+    const engine::UiRect last = rectOf(cells.back().Get())->ScreenRect();
+    engine::testing::UiDriver::TapAt({last.x + last.width * 0.5f, last.y + last.height * 0.5f});
+    engine::testing::UiDriver::Frames(30);
+    auto* popup = Global::UIController()->GetScreen<UI::Screens::InventoryItemPopupUI>();
+    ASSERT_NE(popup, nullptr);
+}
 
 // The checks themselves: a button planted below the screen of the settings popup, and one planted
 // over another button, are both reported.
