@@ -19,10 +19,6 @@ pkg_check_modules(STB     REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(BULLET  REQUIRED IMPORTED_TARGET bullet)
 
-find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
-add_library(Tweeny::Tweeny INTERFACE IMPORTED)
-set_target_properties(Tweeny::Tweeny PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${TWEENY_INCLUDE_DIR}")
-
 # Recast/Detour ships neither pkg-config nor a CMake config.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd)

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libgl-dev libegl-dev libgles-dev libgl1-mesa-dri
   libglm-dev libstb-dev libfontconfig-dev fonts-dejavu-core
   libopenal-dev libsndfile1-dev libbullet-dev librecast-dev
-  nlohmann-json3-dev libfmt-dev libtweeny-dev
+  nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -77,8 +77,8 @@ Stage* GetStage() {
     return stage;
 }
 
-// Part: 0 whole frame, 1 scene only, 2 UI only.
-void RunFrames(benchmark::State& state, int part) {
+// What each frame draws: 0 the whole frame, 1 the scene passes only, 2 the UI only.
+void RunFrames(benchmark::State& state, int drawn) {
     Stage* s = GetStage();
     if (!s->renderer) {
         state.SkipWithError("GL did not start (set SDL_VIDEODRIVER=offscreen)");
@@ -87,9 +87,9 @@ void RunFrames(benchmark::State& state, int part) {
     double cpuDrawMs = 0.0;
     engine::RenderStats stats;
     engine::RenderFrame partial;
-    if (part == 1) partial.passes = s->frame.passes;
-    if (part == 2) partial.ui = s->frame.ui;
-    const engine::RenderFrame& frame = part == 0 ? s->frame : partial;
+    if (drawn == 1) partial.passes = s->frame.passes;
+    if (drawn == 2) partial.ui = s->frame.ui;
+    const engine::RenderFrame& frame = drawn == 0 ? s->frame : partial;
     for (auto _ : state) {
         s->renderer->BeginFrame(kWidth, kHeight);
         s->renderer->Draw(frame);

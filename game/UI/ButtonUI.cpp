@@ -45,7 +45,7 @@ void ButtonUI::OnPress() {
 
 void ButtonUI::OnUnpress() { isPointerEntered = false; }
 
-// The click sound (the general tuning's click sound) joins here once sound playback exists.
+// Raises Clicked, then plays the general tuning's click sound.
 void ButtonUI::OnClick() {
     Clicked.Raise();
     // Every click sounds, with or without listeners.

@@ -81,7 +81,7 @@ void Bullet::TryExplode(glm::vec3 point, const Enemies::Enemy* excluded) {
     if (!isExplosionEnabled_ || isSubbulet_) return;
     if (engine::Random::Global().Value() > explosionChance_) return;
     SpawnBlastEffect(explosionVFX.get(), point, explosionRadius_);
-    for (Enemies::Enemy* enemy : LiveEnemiesWithin(point, explosionRadius_)) {
+    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(point, explosionRadius_)) {
         if (enemy == excluded) continue;
         Enemies::DealDamageWithNumber(enemy, TotalDamage(), enemy->GetTransform()->Position());
     }

@@ -95,7 +95,7 @@ void Missle::Explode() {
     engine::Destroy(GetGameObject(), RemoveDelay);
     const glm::vec3 centre = GetTransform()->Position();
     SpawnBlastEffect(explosionVFX.get(), centre, explosionRadius_);
-    for (Enemies::Enemy* enemy : LiveEnemiesWithin(centre, explosionRadius_)) {
+    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(centre, explosionRadius_)) {
         const glm::vec3 at = enemy->GetTransform()->Position();
         const float amount = BlastDamage(damage_, glm::distance(at, centre), explosionRadius_);
         Enemies::DealDamageWithNumber(enemy, amount, at);

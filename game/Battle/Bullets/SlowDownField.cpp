@@ -63,7 +63,7 @@ void SlowDownField::Plant() {
 
 void SlowDownField::OnUpdate() {
     if (!isPlanted) return;
-    std::vector<Enemies::Enemy*> inside = LiveEnemiesWithin(GetTransform()->Position(), range_);
+    std::vector<Enemies::Enemy*> inside = Enemies::LiveEnemiesWithin(GetTransform()->Position(), range_);
     std::erase_if(inside, [](const Enemies::Enemy* enemy) {
         return !enemy->Config() || enemy->Config()->Type() != Enemies::EEnemyType::Normal;
     });
@@ -81,7 +81,7 @@ engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField> self
     while (self) {
         co_await engine::WaitSeconds(fireRate);
         if (!self) co_return;
-        for (Enemies::Enemy* enemy : LiveEnemiesWithin(self->GetTransform()->Position(), self->range_)) {
+        for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(self->GetTransform()->Position(), self->range_)) {
             Enemies::DealDamageWithNumber(enemy, self->damage_, enemy->GetTransform()->Position());
         }
     }

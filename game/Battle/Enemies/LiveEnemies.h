@@ -7,13 +7,11 @@
 #include <vector>
 
 namespace Corvane::Enemies {
+
 class Enemy;
-}
 
-namespace Corvane::Bullets {
-
-std::vector<Enemies::Enemy*> LiveEnemies();
+std::vector<Enemy*> LiveEnemies();
 // Those whose position lies within `radius` of `point` (a distance equal to the radius counts).
-std::vector<Enemies::Enemy*> LiveEnemiesWithin(glm::vec3 point, float radius);
+std::vector<Enemy*> LiveEnemiesWithin(glm::vec3 point, float radius);
 
-}  // namespace Corvane::Bullets
+}  // namespace Corvane::Enemies

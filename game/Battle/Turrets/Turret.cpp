@@ -89,7 +89,7 @@ void Turret::UpdateState() {
     Extensions::ScaleAppear(t, kAppearDuration);
 }
 
-std::vector<Enemies::Enemy*> Turret::GetEnemies() { return Bullets::LiveEnemies(); }
+std::vector<Enemies::Enemy*> Turret::GetEnemies() { return Enemies::LiveEnemies(); }
 
 Enemies::Enemy* Turret::GetNearestEnemy() {
     Enemies::Enemy* nearest = nullptr;

@@ -75,11 +75,11 @@ protected:
     void MultiplyDamage(float multiplier) { damage *= multiplier; }
     // The first pivot whose object is active in the scene (the pivot of the shown model), or none.
     static engine::Transform* FirePoint(const std::vector<engine::Ref<engine::Transform>>& firePivots);
-    // Turns the pivots toward the front enemy by frame time x rotationSpeed; nothing when none lives.
     // Forever: wait `period` seconds, then `fire` (volleys that go on whether or not anyone lives).
     static engine::Routine FireEvery(float period, std::function<void()> fire);
     // The shot's sound and every effect of the shot.
     static void PlayShot(const Audio::AudioID& sound, const std::vector<engine::Ref<engine::ParticleSystem>>& effects);
+    // Turns the pivots toward the front enemy by frame time x rotationSpeed; nothing when none lives.
     void AimAtNearestEnemy(const std::vector<engine::Ref<engine::Transform>>& rotationPivots,
                            float rotationSpeed) const;
 
