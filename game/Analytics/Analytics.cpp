@@ -11,21 +11,21 @@
 namespace Ostrel::Analytics {
 
 Analytics::AnalyticsEventBuilder& Analytics::AnalyticsEventBuilder::Param(std::string_view name, std::string_view value) {
-    auto it = std::find_if(_parameters.begin(), _parameters.end(), [&](const auto& p) { return p.first == name; });
-    if (it != _parameters.end()) {
+    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.first == name; });
+    if (it != parameters.end()) {
         it->second = value;
     } else {
-        _parameters.emplace_back(name, value);
+        parameters.emplace_back(name, value);
     }
     return *this;
 }
 
-std::string Analytics::AnalyticsEventBuilder::ParametersJson() const { return ToCompactJson(_parameters); }
+std::string Analytics::AnalyticsEventBuilder::ParametersJson() const { return ToCompactJson(parameters); }
 
 void Analytics::AnalyticsEventBuilder::Send() const {
     const std::string json = ParametersJson();
-    Services::AppMetrica::ReportEvent(_key, json);
-    Analytics::Log(_key, json);
+    Services::AppMetrica::ReportEvent(key, json);
+    Analytics::Log(key, json);
 }
 
 void Analytics::Log(std::string_view key, std::string_view value) {

@@ -14,18 +14,18 @@ class Analytics {
 public:
     class AnalyticsEventBuilder {
     public:
-        explicit AnalyticsEventBuilder(std::string key) : _key(std::move(key)) {}
+        explicit AnalyticsEventBuilder(std::string eventKey) : key(std::move(eventKey)) {}
 
         AnalyticsEventBuilder& Param(std::string_view name, std::string_view value);
         // The JSON text Send reports.
         std::string ParametersJson() const;
         void Send() const;
 
-        const std::string& Key() const { return _key; }
+        const std::string& Key() const { return key; }
 
     private:
-        const std::string _key;
-        std::vector<std::pair<std::string, std::string>> _parameters;  // insertion order
+        const std::string key;
+        std::vector<std::pair<std::string, std::string>> parameters;  // insertion order
     };
 
     static AnalyticsEventBuilder Key(std::string_view eventName) { return AnalyticsEventBuilder(std::string(eventName)); }

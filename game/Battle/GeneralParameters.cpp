@@ -6,14 +6,14 @@ namespace Corvane {
 
 void GeneralParameters::BindFields(engine::FieldBinder& b) {
     ParametersAsset::BindFields(b);
-    engine::Bind(b, "clickButtonSound", clickButtonSound_);
-    engine::Bind(b, "purchaseUpgradeSound", purchaseUpgradeSound_);
-    engine::Bind(b, "rewardsConfig", rewardsConfig_);
-    engine::Bind(b, "floatingTextTemplate", floatingTextTemplate_);
-    engine::Bind(b, "killsForSoftCurrency", killsForSoftCurrency_);
-    engine::Bind(b, "killsForHardCurrency", killsForHardCurrency_);
-    engine::Bind(b, "enemiesLayer", enemiesLayer_);
-    engine::Bind(b, "healthBarHUDTemplate", healthBarHUDTemplate_);
+    engine::Bind(b, "clickButtonSound", clickButtonSound);
+    engine::Bind(b, "purchaseUpgradeSound", purchaseUpgradeSound);
+    engine::Bind(b, "rewardsConfig", rewardsConfig);
+    engine::Bind(b, "floatingTextTemplate", floatingTextTemplate);
+    engine::Bind(b, "killsForSoftCurrency", killsForSoftCurrency);
+    engine::Bind(b, "killsForHardCurrency", killsForHardCurrency);
+    engine::Bind(b, "enemiesLayer", enemiesLayer);
+    engine::Bind(b, "healthBarHUDTemplate", healthBarHUDTemplate);
 }
 
 }  // namespace Corvane

@@ -16,26 +16,26 @@ namespace Corvane {
 class GeneralParameters : public ParametersAsset<GeneralParameters> {
     ENGINE_TYPE_NAME(GeneralParameters)
 public:
-    const Audio::AudioID& ClickButtonSound() const { return clickButtonSound_; }
-    const Audio::AudioID& PurchaseUpgradeSound() const { return purchaseUpgradeSound_; }
-    const std::shared_ptr<Rewards::RewardContentsConfig>& RewardsConfig() const { return rewardsConfig_; }
-    const std::shared_ptr<engine::Template>& FloatingTextTemplate() const { return floatingTextTemplate_; }
-    int KillsForSoftCurrency() const { return killsForSoftCurrency_; }
-    int KillsForHardCurrency() const { return killsForHardCurrency_; }
-    int EnemiesLayer() const { return enemiesLayer_; }
-    const std::shared_ptr<engine::Template>& HealthBarHUDTemplate() const { return healthBarHUDTemplate_; }
+    const Audio::AudioID& ClickButtonSound() const { return clickButtonSound; }
+    const Audio::AudioID& PurchaseUpgradeSound() const { return purchaseUpgradeSound; }
+    const std::shared_ptr<Rewards::RewardContentsConfig>& RewardsConfig() const { return rewardsConfig; }
+    const std::shared_ptr<engine::Template>& FloatingTextTemplate() const { return floatingTextTemplate; }
+    int KillsForSoftCurrency() const { return killsForSoftCurrency; }
+    int KillsForHardCurrency() const { return killsForHardCurrency; }
+    int EnemiesLayer() const { return enemiesLayer; }
+    const std::shared_ptr<engine::Template>& HealthBarHUDTemplate() const { return healthBarHUDTemplate; }
 
     void BindFields(engine::FieldBinder& b) override;
 
 private:
-    Audio::AudioID clickButtonSound_;
-    Audio::AudioID purchaseUpgradeSound_;
-    std::shared_ptr<Rewards::RewardContentsConfig> rewardsConfig_;
-    std::shared_ptr<engine::Template> floatingTextTemplate_;
-    int killsForSoftCurrency_ = 1;
-    int killsForHardCurrency_ = 1;
-    int enemiesLayer_ = 0;
-    std::shared_ptr<engine::Template> healthBarHUDTemplate_;
+    Audio::AudioID clickButtonSound;
+    Audio::AudioID purchaseUpgradeSound;
+    std::shared_ptr<Rewards::RewardContentsConfig> rewardsConfig;
+    std::shared_ptr<engine::Template> floatingTextTemplate;
+    int killsForSoftCurrency = 1;
+    int killsForHardCurrency = 1;
+    int enemiesLayer = 0;
+    std::shared_ptr<engine::Template> healthBarHUDTemplate;
 };
 
 }  // namespace Corvane

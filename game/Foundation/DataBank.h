@@ -21,19 +21,19 @@ public:
     using ItemList = std::vector<std::shared_ptr<TItem>>;
 
     static TBank* Instance() {
-        if (!instance_) {
-            Corvane::AddStateReset(&instance_, [] { instance_.reset(); });
-            instance_ = std::dynamic_pointer_cast<TBank>(
+        if (!instance) {
+            Corvane::AddStateReset(&instance, [] { instance.reset(); });
+            instance = std::dynamic_pointer_cast<TBank>(
                 engine::Resources::LoadAny("DataBanks/" + std::string(TBank::TypeName)));
         }
-        return instance_.get();
+        return instance.get();
     }
 
-    const ItemList& Items() const { return items_; }
+    const ItemList& Items() const { return items; }
 
     // The first item, in array order, whose id equals `id`; none when there is none.
     std::shared_ptr<TItem> GetItem(int id) const {
-        for (const auto& item : items_) {
+        for (const auto& item : items) {
             if (item && item->ID() == id) return item;
         }
         return nullptr;
@@ -42,16 +42,16 @@ public:
     void BindFields(engine::FieldBinder& b) override {
         engine::Asset::BindFields(b);
         // Each element binds straight on the element's node, so its fields count as read there.
-        b.Array("items", items_.size(), [this](size_t n) { items_.resize(n); },
+        b.Array("items", items.size(), [this](size_t n) { items.resize(n); },
                 [this](engine::FieldBinder& e, size_t i) {
-                    if (!items_[i]) items_[i] = std::make_shared<TItem>();
-                    items_[i]->Bind(e);
+                    if (!items[i]) items[i] = std::make_shared<TItem>();
+                    items[i]->Bind(e);
                 });
     }
 
 private:
-    ItemList items_;
-    static inline std::shared_ptr<TBank> instance_;
+    ItemList items;
+    static inline std::shared_ptr<TBank> instance;
 };
 
 }  // namespace DataBanks

@@ -12,18 +12,18 @@ class DataBankItem {
 public:
     virtual ~DataBankItem() = default;
 
-    int ID() const { return id_; }
-    const std::string& Name() const { return name_; }
+    int ID() const { return id; }
+    const std::string& Name() const { return name; }
 
     // Binds the item's fields; subclasses call the base first.
     virtual void Bind(engine::FieldBinder& b) {
-        engine::Bind(b, "id", id_);
-        engine::Bind(b, "name", name_);
+        engine::Bind(b, "id", id);
+        engine::Bind(b, "name", name);
     }
 
 private:
-    int id_ = 0;
-    std::string name_;
+    int id = 0;
+    std::string name;
 };
 
 }  // namespace DataBanks

@@ -11,23 +11,23 @@ namespace DataBanks {
 template <class TBank, class TItem>
 class DataBankItemID {
 public:
-    int ID() const { return id_; }
-    bool IsValid() const { return id_ > 0; }
+    int ID() const { return id; }
+    bool IsValid() const { return id > 0; }
 
     std::shared_ptr<TItem> Item() const {
-        if (item_ && item_->ID() == id_) return item_;
+        if (item && item->ID() == id) return item;
         TBank* bank = TBank::Instance();
-        item_ = bank ? bank->GetItem(id_) : nullptr;
-        return item_;
+        item = bank ? bank->GetItem(id) : nullptr;
+        return item;
     }
 
-    void Bind(engine::FieldBinder& b) { engine::Bind(b, "id", id_); }
+    void Bind(engine::FieldBinder& b) { engine::Bind(b, "id", id); }
 
     // A new reference of the concrete type T with the given id and an empty cache.
     template <class T>
     static T Create(int id) {
         T reference;
-        static_cast<DataBankItemID&>(reference).id_ = id;
+        static_cast<DataBankItemID&>(reference).id = id;
         return reference;
     }
 
@@ -35,8 +35,8 @@ protected:
     DataBankItemID() = default;
 
 private:
-    int id_ = 0;
-    mutable std::shared_ptr<TItem> item_;
+    int id = 0;
+    mutable std::shared_ptr<TItem> item;
 };
 
 }  // namespace DataBanks

@@ -16,15 +16,15 @@ template <class T>
 class ParametersAsset : public engine::Asset {
 public:
     static T* Instance() {
-        if (!instance_) {
-            AddStateReset(&instance_, [] { instance_.reset(); });
-            instance_ = engine::Resources::Load<T>("Parameters/" + std::string(T::TypeName));
+        if (!instance) {
+            AddStateReset(&instance, [] { instance.reset(); });
+            instance = engine::Resources::Load<T>("Parameters/" + std::string(T::TypeName));
         }
-        return instance_.get();
+        return instance.get();
     }
 
 private:
-    static inline std::shared_ptr<T> instance_;
+    static inline std::shared_ptr<T> instance;
 };
 
 }  // namespace Corvane

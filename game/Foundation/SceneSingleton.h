@@ -13,15 +13,15 @@ template <class T>
 class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (!instance_) {
-            AddStateReset(&instance_, [] { instance_.Reset(); });
-            instance_ = engine::FindObjectOfType<T>(true);
+        if (!instance) {
+            AddStateReset(&instance, [] { instance.Reset(); });
+            instance = engine::FindObjectOfType<T>(true);
         }
-        return instance_.Get();
+        return instance.Get();
     }
 
 private:
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<T> instance;
 };
 
 }  // namespace Corvane

@@ -11,18 +11,18 @@ template <class T>
 class Singleton {
 public:
     static T* Instance() {
-        if (!instance_) {
-            AddStateReset(&instance_, [] { instance_.reset(); });
-            instance_ = std::make_unique<T>();
+        if (!instance) {
+            AddStateReset(&instance, [] { instance.reset(); });
+            instance = std::make_unique<T>();
         }
-        return instance_.get();
+        return instance.get();
     }
 
 protected:
     Singleton() = default;
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    static inline std::unique_ptr<T> instance;
 };
 
 }  // namespace Corvane

@@ -13,19 +13,19 @@ namespace Corvane {
 template <class T>
 class StaticSceneComponent : public engine::Component {
 public:
-    static T* Instance() { return instance_.Get(); }
+    static T* Instance() { return instance.Get(); }
 
 protected:
     void OnCreated() override {
-        AddStateReset(&instance_, [] { instance_.Reset(); });
-        instance_ = static_cast<T*>(this);
+        AddStateReset(&instance, [] { instance.Reset(); });
+        instance = static_cast<T*>(this);
     }
     void OnDestroyed() override {
-        if (instance_.Id() == Id()) instance_.Reset();
+        if (instance.Id() == Id()) instance.Reset();
     }
 
 private:
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<T> instance;
 };
 
 }  // namespace Corvane

@@ -12,23 +12,23 @@ class UpdatableContainer {
 public:
     using List = std::vector<IUpdatable*>;
 
-    explicit UpdatableContainer(UpdateLayer layer) : layer_(layer) {}
+    explicit UpdatableContainer(UpdateLayer updateLayer) : layer(updateLayer) {}
 
-    UpdateLayer Layer() const { return layer_; }
-    const List& ObjectsToAddToUpdate() const { return objectsToAddToUpdate_; }
-    const List& ObjectsToUpdate() const { return objectsToUpdate_; }
-    const List& ObjectsToRemoveFromUpdate() const { return objectsToRemoveFromUpdate_; }
+    UpdateLayer Layer() const { return layer; }
+    const List& ObjectsToAddToUpdate() const { return objectsToAddToUpdate; }
+    const List& ObjectsToUpdate() const { return objectsToUpdate; }
+    const List& ObjectsToRemoveFromUpdate() const { return objectsToRemoveFromUpdate; }
 
-    void Add(IUpdatable* object) { objectsToAddToUpdate_.push_back(object); }
-    void Remove(IUpdatable* object) { objectsToRemoveFromUpdate_.push_back(object); }
+    void Add(IUpdatable* object) { objectsToAddToUpdate.push_back(object); }
+    void Remove(IUpdatable* object) { objectsToRemoveFromUpdate.push_back(object); }
     // Applies the waiting additions, then the waiting removals, then drives every object in order.
     void Update(float deltaTime);
 
 private:
-    UpdateLayer layer_;
-    List objectsToAddToUpdate_;
-    List objectsToUpdate_;
-    List objectsToRemoveFromUpdate_;
+    UpdateLayer layer;
+    List objectsToAddToUpdate;
+    List objectsToUpdate;
+    List objectsToRemoveFromUpdate;
 };
 
 }  // namespace Corvane

@@ -12,7 +12,7 @@ void UpdateSystem::AddToUpdate(IUpdatable* object, UpdateLayer mask) {
     UpdateSystem* system = Instance();
     if (!system) return;
     for (UpdateLayer layer : kUpdateLayers) {
-        if ((static_cast<int>(layer) & ~static_cast<int>(mask)) == 0) system->updatableContainers_.at(layer).Add(object);
+        if ((static_cast<int>(layer) & ~static_cast<int>(mask)) == 0) system->updatableContainers.at(layer).Add(object);
     }
 }
 
@@ -20,28 +20,28 @@ void UpdateSystem::RemoveFromUpdate(IUpdatable* object, UpdateLayer mask) {
     UpdateSystem* system = Instance();
     if (!system) return;
     for (UpdateLayer layer : kUpdateLayers) {
-        if ((static_cast<int>(layer) & ~static_cast<int>(mask)) == 0) system->updatableContainers_.at(layer).Remove(object);
+        if ((static_cast<int>(layer) & ~static_cast<int>(mask)) == 0) system->updatableContainers.at(layer).Remove(object);
     }
 }
 
 const UpdatableContainer* UpdateSystem::Container(UpdateLayer layer) const {
-    auto it = updatableContainers_.find(layer);
-    return it == updatableContainers_.end() ? nullptr : &it->second;
+    auto it = updatableContainers.find(layer);
+    return it == updatableContainers.end() ? nullptr : &it->second;
 }
 
 void UpdateSystem::OnCreated() {
-    if (instance_ && instance_.Get() != this) {
+    if (instance && instance.Get() != this) {
         engine::Destroy(GetGameObject());
         return;
     }
-    AddStateReset(&instance_, [] { instance_.Reset(); });
-    instance_ = this;
+    AddStateReset(&instance, [] { instance.Reset(); });
+    instance = this;
     if (!GetTransform()->Parent()) engine::DontDestroyOnLoad(GetGameObject());
-    for (UpdateLayer layer : kUpdateLayers) updatableContainers_.emplace(layer, UpdatableContainer(layer));
+    for (UpdateLayer layer : kUpdateLayers) updatableContainers.emplace(layer, UpdatableContainer(layer));
 }
 
 void UpdateSystem::OnActivated() {
-    if (instance_.Get() == this) StartRoutine(EndOfFrameRoutine());
+    if (instance.Get() == this) StartRoutine(EndOfFrameRoutine());
 }
 
 void UpdateSystem::OnUpdate() { Run(UpdateLayer::Frame, engine::Time::DeltaTime()); }
@@ -49,8 +49,8 @@ void UpdateSystem::OnLateUpdate() { Run(UpdateLayer::LateFrame, engine::Time::De
 void UpdateSystem::OnPhysicsStep() { Run(UpdateLayer::PhysicsStep, engine::Time::FixedDeltaTime()); }
 
 void UpdateSystem::Run(UpdateLayer layer, float deltaTime) {
-    auto it = updatableContainers_.find(layer);
-    if (it != updatableContainers_.end()) it->second.Update(deltaTime);
+    auto it = updatableContainers.find(layer);
+    if (it != updatableContainers.end()) it->second.Update(deltaTime);
 }
 
 engine::Routine UpdateSystem::EndOfFrameRoutine() {

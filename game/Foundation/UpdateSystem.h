@@ -16,7 +16,7 @@ namespace Corvane {
 class UpdateSystem : public engine::Component {
     ENGINE_TYPE_NAME(UpdateSystem)
 public:
-    static UpdateSystem* Instance() { return instance_.Get(); }
+    static UpdateSystem* Instance() { return instance.Get(); }
 
     // Adds (or schedules the removal of) the object in every layer whose flag lies in the mask;
     // nothing without a live Instance().
@@ -37,8 +37,8 @@ private:
     void Run(UpdateLayer layer, float deltaTime);
     engine::Routine EndOfFrameRoutine();
 
-    std::map<UpdateLayer, UpdatableContainer> updatableContainers_;
-    static inline engine::Ref<UpdateSystem> instance_;
+    std::map<UpdateLayer, UpdatableContainer> updatableContainers;
+    static inline engine::Ref<UpdateSystem> instance;
 };
 
 }  // namespace Corvane

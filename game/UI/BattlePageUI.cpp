@@ -49,13 +49,13 @@ void BattlePageUI::OnCreated() {
     if (ButtonUI* b = rightButton.Get()) b->Clicked.Add(this, &BattlePageUI::OnRightButtonClicked);
     if (engine::Text* t = unlockText.Get()) unlockTextFormat = t->GetText();
     UpdatePage();
-    listenedController_ = Global::GameController();
-    if (GameController* controller = listenedController_.Get())
+    listenedController = Global::GameController();
+    if (GameController* controller = listenedController.Get())
         controller->LevelSelected().Add(this, &BattlePageUI::UpdatePage);
 }
 
 void BattlePageUI::OnDestroyed() {
-    if (GameController* controller = listenedController_.Get())
+    if (GameController* controller = listenedController.Get())
         controller->LevelSelected().Remove(this, &BattlePageUI::UpdatePage);
     if (ButtonUI* b = fightButton.Get()) b->Clicked.Remove(this, &BattlePageUI::OnFightButtonClicked);
     if (ButtonUI* b = leftButton.Get()) b->Clicked.Remove(this, &BattlePageUI::OnLeftButtonClicked);

@@ -43,7 +43,7 @@ private:
     engine::Ref<engine::Text> levelNameText;
     engine::Ref<engine::Text> unlockText;
     std::string unlockTextFormat;
-    engine::Ref<GameController> listenedController_;
+    engine::Ref<GameController> listenedController;
 };
 
 }  // namespace Corvane::UI

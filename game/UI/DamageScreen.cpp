@@ -8,14 +8,14 @@
 
 namespace Corvane::UI {
 
-void DamageScreen::BindFields(engine::FieldBinder& b) { engine::Bind(b, "canvasGroup", canvasGroup_); }
+void DamageScreen::BindFields(engine::FieldBinder& b) { engine::Bind(b, "canvasGroup", canvasGroup); }
 
 void DamageScreen::OnActivated() { EventBus::HeroDamaged().Add(this, &DamageScreen::OnHeroDamaged); }
 
 void DamageScreen::OnDeactivated() { EventBus::HeroDamaged().Remove(this, &DamageScreen::OnHeroDamaged); }
 
 void DamageScreen::OnHeroDamaged() {
-    engine::FadeGroup* group = canvasGroup_.Get();
+    engine::FadeGroup* group = canvasGroup.Get();
     if (!group) return;
     engine::Tweens::KillAll(group);
     group->SetAlpha(1.f);

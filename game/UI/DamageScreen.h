@@ -25,7 +25,7 @@ protected:
 private:
     void OnHeroDamaged();
 
-    engine::Ref<engine::FadeGroup> canvasGroup_;
+    engine::Ref<engine::FadeGroup> canvasGroup;
 };
 
 }  // namespace Corvane::UI

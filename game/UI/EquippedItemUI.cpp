@@ -38,40 +38,40 @@ void EquippedItemUI::OnDeactivated() {
     Global::InventoryManager()->OnUpgrade.Remove(this, &EquippedItemUI::RefreshItem);
 }
 
-void EquippedItemUI::SetUp(Inventory::InventoryItemPtr item) {
-    item_ = std::move(item);
-    isEquipped_ = item_ != nullptr;
-    itemConfig = item_ ? item_->GetConfig() : nullptr;  // a missing definition is logged once there
-    if (item_) {
+void EquippedItemUI::SetUp(Inventory::InventoryItemPtr shown) {
+    item = std::move(shown);
+    equipped = item != nullptr;
+    itemConfig = item ? item->GetConfig() : nullptr;  // a missing definition is logged once there
+    if (item) {
         if (engine::UiImage* icon = iconImage.Get())
             icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
-        if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
+        if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item->Level + 1));
     }
-    if (ButtonUI* b = button.Get()) b->SetInteractable(isEquipped_);
-    if (engine::GameObject* panel = itemInfoPanel.Get()) panel->SetActive(isEquipped_);
-    if (engine::GameObject* slot = backgroundSlot.Get()) slot->SetActive(!isEquipped_);
+    if (ButtonUI* b = button.Get()) b->SetInteractable(equipped);
+    if (engine::GameObject* panel = itemInfoPanel.Get()) panel->SetActive(equipped);
+    if (engine::GameObject* slot = backgroundSlot.Get()) slot->SetActive(!equipped);
 
-    const bool upgradeable = item_ && Global::InventoryManager()->IsItemCanBeUpgraded(item_);
+    const bool upgradeable = item && Global::InventoryManager()->IsItemCanBeUpgraded(item);
     SetAlert(upgradeable);
-    if (item_) engine::Log::Info("EquippedItem {} - {}", Inventory::ToString(itemType), upgradeable ? "True" : "False");
+    if (item) engine::Log::Info("EquippedItem {} - {}", Inventory::ToString(itemType), upgradeable ? "True" : "False");
 
-    const int rarity = item_ && HasRarityPicture(item_->Rarity, backgrounds.size()) ? static_cast<int>(item_->Rarity) : -1;
-    if (engine::GameObject* empty = emptyBackground.Get()) empty->SetActive(!item_);
+    const int rarity = item && HasRarityPicture(item->Rarity, backgrounds.size()) ? static_cast<int>(item->Rarity) : -1;
+    if (engine::GameObject* empty = emptyBackground.Get()) empty->SetActive(!item);
     for (int i = 0; i < int(backgrounds.size()); ++i)
         if (engine::GameObject* frame = backgrounds[i].Get()) frame->SetActive(i == rarity);
 }
 
-void EquippedItemUI::RefreshItem() { SetUp(item_); }
+void EquippedItemUI::RefreshItem() { SetUp(item); }
 
 void EquippedItemUI::SetAlert(bool on) {
-    isAlertShown_ = on;
+    isAlertShown = on;
     if (AlertTemplateUI* alert = alertPoint.Get()) alert->Show(on);
 }
 
 void EquippedItemUI::OnClick() {
-    if (!isEquipped_) return;
+    if (!equipped) return;
     engine::Ref<EquippedItemUI> self(this);
-    ShowInventoryItemPopup(item_, [self] {
+    ShowInventoryItemPopup(item, [self] {
         if (EquippedItemUI* cell = self.Get()) cell->RefreshItem();
     });
 }

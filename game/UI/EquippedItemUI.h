@@ -33,10 +33,10 @@ public:
     void RefreshItem();
 
     Inventory::ItemTypes ItemType() const { return itemType; }
-    bool isEquipped() const { return isEquipped_; }
-    const Inventory::InventoryItemPtr& inventoryItem() const { return item_; }
+    bool isEquipped() const { return equipped; }
+    const Inventory::InventoryItemPtr& inventoryItem() const { return item; }
     ButtonUI* Button() const { return button.Get(); }
-    bool IsAlertShown() const { return isAlertShown_; }
+    bool IsAlertShown() const { return isAlertShown; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -59,9 +59,9 @@ private:
     engine::Ref<engine::GameObject> emptyBackground;
     std::vector<engine::Ref<engine::GameObject>> backgrounds;
 
-    bool isEquipped_ = false;
-    bool isAlertShown_ = false;
-    Inventory::InventoryItemPtr item_;
+    bool equipped = false;
+    bool isAlertShown = false;
+    Inventory::InventoryItemPtr item;
     std::shared_ptr<Inventory::InventoryItemConfig> itemConfig;
 };
 

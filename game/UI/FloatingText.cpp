@@ -32,9 +32,9 @@ engine::Camera* SharedCamera() {
 }  // namespace
 
 void FloatingText::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "canvasGroup", canvasGroup_);
-    engine::Bind(b, "valueText", valueText_);
-    engine::Bind(b, "valueTextFormat", valueTextFormat_);
+    engine::Bind(b, "canvasGroup", canvasGroup);
+    engine::Bind(b, "valueText", valueText);
+    engine::Bind(b, "valueTextFormat", valueTextFormat);
 }
 
 std::string FloatingText::FormatValue(const std::string& format, int value) {
@@ -46,10 +46,10 @@ std::string FloatingText::FormatValue(const std::string& format, int value) {
 
 void FloatingText::Init(int value, glm::vec3 worldPosition) {
     PlaceOverWorldPoint(GetTransform(), SharedCamera(), worldPosition);
-    if (engine::Text* text = valueText_.Get()) text->SetText(FormatValue(valueTextFormat_, std::max(value, 1)));
+    if (engine::Text* text = valueText.Get()) text->SetText(FormatValue(valueTextFormat, std::max(value, 1)));
 
     engine::Ref<engine::GameObject> self(GetGameObject());
-    if (engine::FadeGroup* group = canvasGroup_.Get()) {
+    if (engine::FadeGroup* group = canvasGroup.Get()) {
         engine::Ref<engine::FadeGroup> groupRef(group);
         engine::Tweens::Fade(
             group, [groupRef] { return groupRef ? groupRef->Alpha() : 0.f; },
@@ -74,9 +74,9 @@ void FloatingText::Init(int value, glm::vec3 worldPosition) {
 }
 
 void FloatingText::SetColor(glm::vec4 color) {
-    if (engine::Text* text = valueText_.Get()) text->SetColor(color);
+    if (engine::Text* text = valueText.Get()) text->SetColor(color);
 }
 
-engine::Text* FloatingText::ValueText() const { return valueText_.Get(); }
+engine::Text* FloatingText::ValueText() const { return valueText.Get(); }
 
 }  // namespace Corvane::UI

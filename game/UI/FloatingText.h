@@ -34,9 +34,9 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 private:
-    engine::Ref<engine::FadeGroup> canvasGroup_;
-    engine::Ref<engine::Text> valueText_;
-    std::string valueTextFormat_ = "{0}";
+    engine::Ref<engine::FadeGroup> canvasGroup;
+    engine::Ref<engine::Text> valueText;
+    std::string valueTextFormat = "{0}";
 };
 
 }  // namespace Corvane::UI

@@ -9,31 +9,31 @@
 
 namespace Corvane::UI {
 
-void HealthBarHUD::BindFields(engine::FieldBinder& b) { engine::Bind(b, "slider", slider_); }
+void HealthBarHUD::BindFields(engine::FieldBinder& b) { engine::Bind(b, "slider", slider); }
 
 void HealthBarHUD::OnCreated() {
-    if (engine::Slider* slider = slider_.Get()) slider->SetValue(1.f);
+    if (engine::Slider* s = slider.Get()) s->SetValue(1.f);
 }
 
-void HealthBarHUD::SetTarget(engine::Transform* target) {
-    target_ = target;
+void HealthBarHUD::SetTarget(engine::Transform* followed) {
+    target = followed;
     FollowTarget();
 }
 
 void HealthBarHUD::SetValue(float fraction) {
-    if (engine::Slider* slider = slider_.Get()) slider->SetValue(fraction);
+    if (engine::Slider* s = slider.Get()) s->SetValue(fraction);
 }
 
 void HealthBarHUD::FollowTarget() {
-    if (!camera_) camera_ = engine::Camera::Main();
-    engine::Transform* target = target_.Get();
-    if (!target) return;
-    PlaceOverWorldPoint(GetTransform(), camera_.Get(), target->Position());
+    if (!camera) camera = engine::Camera::Main();
+    engine::Transform* followed = target.Get();
+    if (!followed) return;
+    PlaceOverWorldPoint(GetTransform(), camera.Get(), followed->Position());
 }
 
 void HealthBarHUD::OnLateUpdate() { FollowTarget(); }
 
-engine::Slider* HealthBarHUD::Slider() const { return slider_.Get(); }
-engine::Transform* HealthBarHUD::Target() const { return target_.Get(); }
+engine::Slider* HealthBarHUD::Slider() const { return slider.Get(); }
+engine::Transform* HealthBarHUD::Target() const { return target.Get(); }
 
 }  // namespace Corvane::UI

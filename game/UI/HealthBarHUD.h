@@ -31,9 +31,9 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    engine::Ref<engine::Slider> slider_;
-    engine::Ref<engine::Transform> target_;
-    engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Transform> target;
+    engine::Ref<engine::Camera> camera;
 };
 
 }  // namespace Corvane::UI

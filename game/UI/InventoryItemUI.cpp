@@ -56,33 +56,33 @@ void InventoryItemUI::OnCreated() {
     if (ButtonUI* b = button.Get()) b->Clicked.Add(this, &InventoryItemUI::OnClick);
 }
 
-void InventoryItemUI::Initialize(Inventory::InventoryItemPtr item, ClickAction onClick) {
-    item_ = std::move(item);
+void InventoryItemUI::Initialize(Inventory::InventoryItemPtr shown, ClickAction onClick) {
+    item = std::move(shown);
     onClickAction = std::move(onClick);
-    if (!item_) {
+    if (!item) {
         engine::Log::Warning("Item cell '{}' bound to no item", GetGameObject()->Name());
         return;
     }
-    itemConfig = item_->GetConfig();  // a missing definition is logged once there; no icon then
+    itemConfig = item->GetConfig();  // a missing definition is logged once there; no icon then
     if (engine::UiImage* icon = iconImage.Get()) icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
     if (engine::UiImage* typeIcon = typeIconImage.Get())
-        typeIcon->SetSprite(LoadSprite(Global::InventoryManager()->GetIconForItemType(item_->ItemType)));
-    if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item_->Level + 1));
+        typeIcon->SetSprite(LoadSprite(Global::InventoryManager()->GetIconForItemType(item->ItemType)));
+    if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item->Level + 1));
     if (engine::UiImage* back = backImage.Get(); back && !rarityBackImages.empty()) {
-        const bool known = HasRarityPicture(item_->Rarity, rarityBackImages.size());
-        back->SetSprite(known ? rarityBackImages[size_t(item_->Rarity)] : nullptr);
+        const bool known = HasRarityPicture(item->Rarity, rarityBackImages.size());
+        back->SetSprite(known ? rarityBackImages[size_t(item->Rarity)] : nullptr);
     }
 }
 
-void InventoryItemUI::RefreshItem() { Initialize(item_, onClickAction); }
+void InventoryItemUI::RefreshItem() { Initialize(item, onClickAction); }
 
 void InventoryItemUI::OnClick() {
-    if (onClickAction) onClickAction(item_);
+    if (onClickAction) onClickAction(item);
 }
 
 void InventoryItemUI::OpenItemsPopUp(const Inventory::InventoryItemPtr&) {
     engine::Ref<InventoryItemUI> self(this);
-    ShowInventoryItemPopup(item_, [self] {
+    ShowInventoryItemPopup(item, [self] {
         if (InventoryItemUI* cell = self.Get()) cell->RefreshItem();
     });
 }
@@ -95,13 +95,13 @@ InventoryItemUI::ClickAction InventoryItemUI::OpenPopupOnClick() {
 }
 
 void InventoryItemUI::LockItem(bool locked) {
-    isLocked_ = locked;
+    isLocked = locked;
     if (engine::GameObject* panel = lockPanel.Get()) panel->SetActive(locked);
     if (ButtonUI* b = button.Get()) b->SetInteractable(!locked);
 }
 
 void InventoryItemUI::SetEquipAlert(bool on) {
-    isAlertShown_ = on;
+    isAlertShown = on;
     if (AlertTemplateUI* alert = alertPoint.Get()) alert->Show(on);
 }
 

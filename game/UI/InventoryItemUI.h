@@ -43,11 +43,11 @@ public:
     ClickAction OpenPopupOnClick();
 
     ButtonUI* Button() const { return button.Get(); }
-    const Inventory::InventoryItemPtr& inventoryItem() const { return item_; }
+    const Inventory::InventoryItemPtr& inventoryItem() const { return item; }
     const Inventory::InventoryItemConfig* ItemConfig() const { return itemConfig.get(); }
     // The lock panel's state as last set by LockItem.
-    bool IsLocked() const { return isLocked_; }
-    bool IsAlertShown() const { return isAlertShown_; }
+    bool IsLocked() const { return isLocked; }
+    bool IsAlertShown() const { return isAlertShown; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -66,11 +66,11 @@ private:
     engine::Ref<engine::GameObject> lockPanel;
     engine::Ref<AlertTemplateUI> alertPoint;
 
-    Inventory::InventoryItemPtr item_;
+    Inventory::InventoryItemPtr item;
     std::shared_ptr<Inventory::InventoryItemConfig> itemConfig;
     ClickAction onClickAction;
-    bool isLocked_ = false;
-    bool isAlertShown_ = false;
+    bool isLocked = false;
+    bool isAlertShown = false;
 };
 
 // Shows the item popup for an item; onChange runs after each change the popup makes.

@@ -10,16 +10,16 @@
 namespace Corvane::UI {
 
 ScreenUI::ScreenUI()
-    : animationShowHash_(engine::Animator::StringToHash("Show")),
-      animationHideHash_(engine::Animator::StringToHash("Hide")) {}
+    : animationShowHash(engine::Animator::StringToHash("Show")),
+      animationHideHash(engine::Animator::StringToHash("Hide")) {}
 
-engine::FadeGroup* ScreenUI::CanvasGroup() const { return canvasGroup_.Get(); }
-engine::Animator* ScreenUI::ScreenAnimator() const { return animator_.Get(); }
+engine::FadeGroup* ScreenUI::CanvasGroup() const { return canvasGroup.Get(); }
+engine::Animator* ScreenUI::ScreenAnimator() const { return animator.Get(); }
 
 void ScreenUI::OnCreated() {
-    canvasGroup_ = GetComponent<engine::FadeGroup>();
-    animator_ = GetComponent<engine::Animator>();
-    if (!canvasGroup_ || !animator_) {
+    canvasGroup = GetComponent<engine::FadeGroup>();
+    animator = GetComponent<engine::Animator>();
+    if (!canvasGroup || !animator) {
         engine::Log::Error("Screen '{}' ({}) needs a FadeGroup and an Animator on its root object", GetGameObject()->Name(),
                            GetTypeName());
     }
@@ -27,12 +27,12 @@ void ScreenUI::OnCreated() {
 }
 
 void ScreenUI::SetEnabled(bool v) {
-    if (auto* group = canvasGroup_.Get()) group->SetBlocksRaycasts(v);
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(v);
 }
 
 void ScreenUI::Show(ScreenParametersPtr) {
-    if (auto* anim = animator_.Get()) {
-        anim->Play(animationShowHash_);
+    if (auto* anim = animator.Get()) {
+        anim->Play(animationShowHash);
         anim->Update(0.f);
     }
     EventBus::ScreenShow().Raise(this);
@@ -41,14 +41,14 @@ void ScreenUI::Show(ScreenParametersPtr) {
 void ScreenUI::Hide(std::function<void()> onHidden) {
     // A screen whose hide has already ended (it goes away at the end of this frame) or that is
     // being destroyed will never end a hide animation again: answer the caller now.
-    if (hideEnded_ || GetGameObject()->IsDestroyRequested()) {
+    if (hideEnded || GetGameObject()->IsDestroyRequested()) {
         if (onHidden) onHidden();
         return;
     }
     SetEnabled(false);
-    if (onHidden) hidden_.Add(this, std::move(onHidden));
+    if (onHidden) hidden.Add(this, std::move(onHidden));
     isHiding = true;
-    if (auto* anim = animator_.Get()) anim->Play(animationHideHash_);
+    if (auto* anim = animator.Get()) anim->Play(animationHideHash);
     EventBus::ScreenHide().Raise(this);
 }
 
@@ -64,14 +64,14 @@ void ScreenUI::OnScreenShown() {
     if (isHiding || isShown) return;  // a hide replaced the show, or the clip looped
     SetEnabled(true);
     isShown = true;
-    shown_.Raise();
+    shown.Raise();
     EventBus::ScreenShown().Raise(this);
 }
 
 void ScreenUI::OnScreenHidden() {
-    if (!isHiding || hideEnded_) return;
-    hideEnded_ = true;
-    hidden_.Raise();
+    if (!isHiding || hideEnded) return;
+    hideEnded = true;
+    hidden.Raise();
     engine::Destroy(GetGameObject());
     EventBus::ScreenHidden().Raise(this);
 }

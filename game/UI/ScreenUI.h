@@ -23,22 +23,22 @@ class ScreenUI : public engine::Component, public engine::AnimationEventReceiver
 public:
     ScreenUI();
 
-    int AnimationShowHash() const { return animationShowHash_; }
-    int AnimationHideHash() const { return animationHideHash_; }
+    int AnimationShowHash() const { return animationShowHash; }
+    int AnimationHideHash() const { return animationHideHash; }
     bool IsShown() const { return isShown; }
     bool IsHiding() const { return isHiding; }
     // True for a screen kept drawn above its siblings (the loading screen).
     virtual bool BringToFront() const { return false; }
     // True when its object carries the fade group and the animator a screen needs.
-    bool HasParts() const { return canvasGroup_ && animator_; }
+    bool HasParts() const { return canvasGroup && animator; }
 
     virtual void Show(ScreenParametersPtr record);
     virtual void Hide(std::function<void()> onHidden = {});
     // The input gate: the fade group blocks pointer input exactly when v is true.
     void SetEnabled(bool v);
 
-    engine::Event<>& Shown() { return shown_; }
-    engine::Event<>& Hidden() { return hidden_; }
+    engine::Event<>& Shown() { return shown; }
+    engine::Event<>& Hidden() { return hidden; }
 
     void OnAnimationEvent(std::string_view name, std::string_view argument) override;
 
@@ -54,13 +54,13 @@ protected:
     bool isHiding = false;
 
 private:
-    int animationShowHash_;
-    int animationHideHash_;
-    bool hideEnded_ = false;
-    engine::Ref<engine::FadeGroup> canvasGroup_;
-    engine::Ref<engine::Animator> animator_;
-    engine::Event<> shown_;
-    engine::Event<> hidden_;
+    int animationShowHash;
+    int animationHideHash;
+    bool hideEnded = false;
+    engine::Ref<engine::FadeGroup> canvasGroup;
+    engine::Ref<engine::Animator> animator;
+    engine::Event<> shown;
+    engine::Event<> hidden;
 };
 
 }  // namespace Corvane::UI

@@ -40,19 +40,19 @@ std::string SpeedButton::FormatSpeed(float scale) {
 }
 
 void SpeedButton::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "timeText", timeText_);
-    engine::Bind(b, "button", button_);
-    engine::Bind(b, "tip", tip_);
+    engine::Bind(b, "timeText", timeText);
+    engine::Bind(b, "button", button);
+    engine::Bind(b, "tip", tip);
 }
 
 void SpeedButton::OnCreated() {
     ChosenTimeScale() = 1.f;
     engine::Time::SetTimeScale(1.f);
-    if (ButtonUI* button = button_.Get()) button->Clicked.Add(this, &SpeedButton::OnButtonClicked);
+    if (ButtonUI* b = button.Get()) b->Clicked.Add(this, &SpeedButton::OnButtonClicked);
 }
 
 void SpeedButton::OnDestroyed() {
-    if (ButtonUI* button = button_.Get()) button->Clicked.Remove(this, &SpeedButton::OnButtonClicked);
+    if (ButtonUI* b = button.Get()) b->Clicked.Remove(this, &SpeedButton::OnButtonClicked);
 }
 
 void SpeedButton::OnButtonClicked() {
@@ -63,13 +63,13 @@ void SpeedButton::OnButtonClicked() {
 }
 
 void SpeedButton::ShowTip() {
-    engine::Transform* tip = tip_.Get();
-    if (!tip) return;
-    engine::Tweens::KillAll(tip);
-    tip->GetGameObject()->SetActive(true);
-    tip->SetLocalScale(glm::vec3(1.f));
-    engine::Ref<engine::Transform> tipRef(tip);
-    Extensions::ScaleAppear(tip, TipScaleDuration, [tipRef] {
+    engine::Transform* shownTip = tip.Get();
+    if (!shownTip) return;
+    engine::Tweens::KillAll(shownTip);
+    shownTip->GetGameObject()->SetActive(true);
+    shownTip->SetLocalScale(glm::vec3(1.f));
+    engine::Ref<engine::Transform> tipRef(shownTip);
+    Extensions::ScaleAppear(shownTip, TipScaleDuration, [tipRef] {
         engine::Transform* shown = tipRef.Get();
         if (!shown) return;
         Extensions::ScaleDisappear(shown, TipScaleDuration, true, [tipRef] {
@@ -79,10 +79,10 @@ void SpeedButton::ShowTip() {
 }
 
 void SpeedButton::SwitchTime() {
-    const bool wasNormal = isNormalTimeScale_;
-    isNormalTimeScale_ = !isNormalTimeScale_;
+    const bool wasNormal = isNormalTimeScale;
+    isNormalTimeScale = !isNormalTimeScale;
     ChosenTimeScale() = wasNormal ? 1.f : FastTimeScale;
-    if (engine::Text* text = timeText_.Get()) text->SetText(FormatSpeed(ChosenTimeScale()));
+    if (engine::Text* text = timeText.Get()) text->SetText(FormatSpeed(ChosenTimeScale()));
     // While the game time stands (a pause or card offer opening over the button) the switch only
     // chooses the speed; the one who stopped the time gives the chosen speed back.
     if (engine::Time::TimeScale() > 0.f) engine::Time::SetTimeScale(ChosenTimeScale());

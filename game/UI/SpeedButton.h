@@ -41,10 +41,10 @@ private:
     void OnButtonClicked();
     void ShowTip();
 
-    engine::Ref<engine::Text> timeText_;
-    engine::Ref<ButtonUI> button_;
-    engine::Ref<engine::Transform> tip_;
-    bool isNormalTimeScale_ = false;
+    engine::Ref<engine::Text> timeText;
+    engine::Ref<ButtonUI> button;
+    engine::Ref<engine::Transform> tip;
+    bool isNormalTimeScale = false;
 };
 
 }  // namespace Corvane::UI

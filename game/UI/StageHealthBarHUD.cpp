@@ -12,19 +12,19 @@
 namespace Corvane::UI {
 
 void StageHealthBarHUD::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "titleText", titleText_);
-    engine::Bind(b, "stageText", stageText_);
-    engine::Bind(b, "slider1", slider1_);
-    engine::Bind(b, "slider2", slider2_);
+    engine::Bind(b, "titleText", titleText);
+    engine::Bind(b, "stageText", stageText);
+    engine::Bind(b, "slider1", slider1);
+    engine::Bind(b, "slider2", slider2);
 }
 
 void StageHealthBarHUD::OnCreated() {
-    if (engine::Slider* s = slider1_.Get()) s->SetValue(1.f);
-    if (engine::Slider* s = slider2_.Get()) s->SetValue(1.f);
+    if (engine::Slider* s = slider1.Get()) s->SetValue(1.f);
+    if (engine::Slider* s = slider2.Get()) s->SetValue(1.f);
 }
 
 void StageHealthBarHUD::SetName(const std::string& name) {
-    if (engine::Text* text = titleText_.Get()) text->SetText(name);
+    if (engine::Text* text = titleText.Get()) text->SetText(name);
 }
 
 // The layer count reached is worked out in double from the health ratio, not with a float
@@ -44,15 +44,15 @@ StageHealthBarHUD::Reading StageHealthBarHUD::Read(float current, float maximum)
 void StageHealthBarHUD::SetValue(float current, float maximum) {
     const Reading reading = Read(current, maximum);
     const int stage = reading.stage;
-    if (engine::Text* text = stageText_.Get()) text->SetText("x" + std::to_string(stage));
-    if (stage != lastStage_) {
-        isSlider1OnTop_ = !isSlider1OnTop_;
-        engine::Slider* front = isSlider1OnTop_ ? slider1_.Get() : slider2_.Get();
+    if (engine::Text* text = stageText.Get()) text->SetText("x" + std::to_string(stage));
+    if (stage != lastStage) {
+        isSlider1OnTop = !isSlider1OnTop;
+        engine::Slider* front = isSlider1OnTop ? slider1.Get() : slider2.Get();
         if (front) front->GetTransform()->SetAsLastSibling();
-        lastStage_ = stage;
+        lastStage = stage;
     }
-    engine::Slider* front = isSlider1OnTop_ ? slider1_.Get() : slider2_.Get();
-    engine::Slider* back = isSlider1OnTop_ ? slider2_.Get() : slider1_.Get();
+    engine::Slider* front = isSlider1OnTop ? slider1.Get() : slider2.Get();
+    engine::Slider* back = isSlider1OnTop ? slider2.Get() : slider1.Get();
     if (front) front->SetValue(reading.fraction);
     if (back) back->SetValue(stage == 1 ? 0.f : 1.f);
 }

@@ -29,8 +29,8 @@ public:
     };
     static Reading Read(float current, float maximum);
 
-    int LastStage() const { return lastStage_; }
-    bool IsSlider1OnTop() const { return isSlider1OnTop_; }
+    int LastStage() const { return lastStage; }
+    bool IsSlider1OnTop() const { return isSlider1OnTop; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -38,12 +38,12 @@ protected:
     void OnCreated() override;
 
 private:
-    engine::Ref<engine::Text> titleText_;
-    engine::Ref<engine::Text> stageText_;
-    engine::Ref<engine::Slider> slider1_;
-    engine::Ref<engine::Slider> slider2_;
-    bool isSlider1OnTop_ = true;
-    int lastStage_ = -1;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> stageText;
+    engine::Ref<engine::Slider> slider1;
+    engine::Ref<engine::Slider> slider2;
+    bool isSlider1OnTop = true;
+    int lastStage = -1;
 };
 
 }  // namespace Corvane::UI

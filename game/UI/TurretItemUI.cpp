@@ -45,12 +45,12 @@ void TurretItemUI::OnDestroyed() {
 void TurretItemUI::SetUp(std::shared_ptr<Turrets::TurretConfig> definition) {
     if (!definition) return;
     turretConfig = std::move(definition);
-    turretItem_ = Global::TurretsManager()->GetTurretItem(*turretConfig);
-    if (!turretItem_) {
+    shownItem = Global::TurretsManager()->GetTurretItem(*turretConfig);
+    if (!shownItem) {
         engine::Log::Error("TurretItemUI: no saved record for turret {}", turretConfig->ID());
         return;
     }
-    const bool unlocked = turretItem_->GetIsTurretUnlocked();
+    const bool unlocked = shownItem->GetIsTurretUnlocked();
     SetObjectActive(LockPanel, !unlocked);
     SetObjectActive(UnlockElementsPanel, unlocked);
     if (engine::UiImage* icon = turretIconImage.Get()) icon->GetGameObject()->SetActive(unlocked);
@@ -59,12 +59,12 @@ void TurretItemUI::SetUp(std::shared_ptr<Turrets::TurretConfig> definition) {
     SetLabel(titleText, turretConfig->Title());
     Screens::SetPicture(turretIconImage, turretConfig->Icon());
     SetLabel(lockPanelLvlText, "Unlock at LV." + std::to_string(turretConfig->UnlockLvl()));
-    SetLabel(lvlText, std::to_string(turretItem_->Level + 1));
+    SetLabel(lvlText, std::to_string(shownItem->Level + 1));
     ShowBlueprints();
 }
 
 void TurretItemUI::ShowBlueprints() {
-    const auto* next = turretItem_->GetNextUpgradeStepParameters();
+    const auto* next = shownItem->GetNextUpgradeStepParameters();
     const int need = next ? next->blueprint : 0;
     const int have = Global::SavesManager().TurretsBlueprintsData().GetAmount(turretConfig->ID());
     if (engine::Slider* bar = blueprintsProgressBar.Get()) {
@@ -78,9 +78,9 @@ void TurretItemUI::ShowBlueprints() {
 void TurretItemUI::RefreshItem() { SetUp(turretConfig); }
 
 void TurretItemUI::OnButtonClick() {
-    if (!turretItem_ || !turretItem_->GetIsTurretUnlocked()) return;
+    if (!shownItem || !shownItem->GetIsTurretUnlocked()) return;
     auto record = std::make_shared<Screens::TurretItemPopupUI::PopUpParameters>();
-    record->item = turretItem_;
+    record->item = shownItem;
     record->turretConfig = turretConfig;
     record->onChange = [self = engine::Ref<TurretItemUI>(this)] {
         if (TurretItemUI* cell = self.Get()) cell->RefreshItem();

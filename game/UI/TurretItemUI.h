@@ -33,7 +33,7 @@ public:
     void ShowAlert(bool show);
 
     ButtonUI* Button() const { return button.Get(); }
-    const TurretItemPtr& turretItem() const { return turretItem_; }
+    const TurretItemPtr& turretItem() const { return shownItem; }
     const std::shared_ptr<Turrets::TurretConfig>& TurretConfig() const { return turretConfig; }
 
     void BindFields(engine::FieldBinder& b) override;
@@ -45,7 +45,7 @@ protected:
 private:
     void ShowBlueprints();
 
-    TurretItemPtr turretItem_;
+    TurretItemPtr shownItem;
     engine::Ref<ButtonUI> button;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::UiImage> turretIconImage;

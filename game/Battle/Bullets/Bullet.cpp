@@ -41,7 +41,7 @@ void Bullet::OnCreated() {
 }
 
 void Bullet::OnStarted() {
-    if (!isSubbulet_) return;
+    if (!isSubbulet) return;
     GetTransform()->SetLocalScale(GetTransform()->LocalScale() * 0.5f);
     if (engine::TrailRenderer* t = trail.Get()) t->Settings().time *= 0.5f;
 }
@@ -71,17 +71,17 @@ void Bullet::OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point) {
     hitEnemies.push_back(hitEnemy);
     Enemies::DealDamageWithNumber(&enemy, TotalDamage(), point);
     TryExplode(point, hitEnemy.Get());
-    if (--penetrations_ <= 0) {
+    if (--penetrations <= 0) {
         engine::Destroy(GetGameObject());
         isDestroyed = true;
     }
 }
 
 void Bullet::TryExplode(glm::vec3 point, const Enemies::Enemy* excluded) {
-    if (!isExplosionEnabled_ || isSubbulet_) return;
-    if (engine::Random::Global().Value() > explosionChance_) return;
-    SpawnBlastEffect(explosionVFX.get(), point, explosionRadius_);
-    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(point, explosionRadius_)) {
+    if (!isExplosionEnabled || isSubbulet) return;
+    if (engine::Random::Global().Value() > explosionChance) return;
+    SpawnBlastEffect(explosionVFX.get(), point, explosionRadius);
+    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(point, explosionRadius)) {
         if (enemy == excluded) continue;
         Enemies::DealDamageWithNumber(enemy, TotalDamage(), enemy->GetTransform()->Position());
     }

@@ -31,18 +31,18 @@ public:
     // Adds direction x speed to the body's velocity (not normalised: a short vector is slower).
     void Launch(glm::vec3 direction);
 
-    float Damage() const { return damage_; }
-    void SetDamage(float value) { damage_ = value; }
-    int Penetrations() const { return penetrations_; }
-    void SetPenetrations(int value) { penetrations_ = value; }
-    bool IsSubbulet() const { return isSubbulet_; }
-    void SetIsSubbulet(bool value) { isSubbulet_ = value; }
-    bool IsExplosionEnabled() const { return isExplosionEnabled_; }
-    void SetIsExplosionEnabled(bool value) { isExplosionEnabled_ = value; }
-    float ExplosionChance() const { return explosionChance_; }
-    void SetExplosionChance(float value) { explosionChance_ = value; }
-    float ExplosionRadius() const { return explosionRadius_; }
-    void SetExplosionRadius(float value) { explosionRadius_ = value; }
+    float Damage() const { return damage; }
+    void SetDamage(float value) { damage = value; }
+    int Penetrations() const { return penetrations; }
+    void SetPenetrations(int value) { penetrations = value; }
+    bool IsSubbulet() const { return isSubbulet; }
+    void SetIsSubbulet(bool value) { isSubbulet = value; }
+    bool IsExplosionEnabled() const { return isExplosionEnabled; }
+    void SetIsExplosionEnabled(bool value) { isExplosionEnabled = value; }
+    float ExplosionChance() const { return explosionChance; }
+    void SetExplosionChance(float value) { explosionChance = value; }
+    float ExplosionRadius() const { return explosionRadius; }
+    void SetExplosionRadius(float value) { explosionRadius = value; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -53,7 +53,7 @@ protected:
 
 private:
     // Half for a side bullet.
-    float TotalDamage() const { return isSubbulet_ ? damage_ * 0.5f : damage_; }
+    float TotalDamage() const { return isSubbulet ? damage * 0.5f : damage; }
     void OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point);
     void TryExplode(glm::vec3 point, const Enemies::Enemy* excluded);
 
@@ -69,12 +69,12 @@ private:
     // penetrating bullet must pass through rather than hit it at every step.
     std::vector<engine::Ref<Enemies::Enemy>> hitEnemies;
 
-    float damage_ = 0.f;
-    int penetrations_ = 0;
-    bool isSubbulet_ = false;
-    bool isExplosionEnabled_ = false;
-    float explosionChance_ = 0.f;
-    float explosionRadius_ = 0.f;
+    float damage = 0.f;
+    int penetrations = 0;
+    bool isSubbulet = false;
+    bool isExplosionEnabled = false;
+    float explosionChance = 0.f;
+    float explosionRadius = 0.f;
 };
 
 }  // namespace Corvane::Bullets

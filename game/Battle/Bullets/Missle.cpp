@@ -94,10 +94,10 @@ void Missle::Explode() {
     if (engine::GameObject* body = visual.Get()) body->SetActive(false);
     engine::Destroy(GetGameObject(), RemoveDelay);
     const glm::vec3 centre = GetTransform()->Position();
-    SpawnBlastEffect(explosionVFX.get(), centre, explosionRadius_);
-    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(centre, explosionRadius_)) {
+    SpawnBlastEffect(explosionVFX.get(), centre, explosionRadius);
+    for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(centre, explosionRadius)) {
         const glm::vec3 at = enemy->GetTransform()->Position();
-        const float amount = BlastDamage(damage_, glm::distance(at, centre), explosionRadius_);
+        const float amount = BlastDamage(damage, glm::distance(at, centre), explosionRadius);
         Enemies::DealDamageWithNumber(enemy, amount, at);
     }
     explosionSound.Play();

@@ -34,10 +34,10 @@ public:
 
     void SetTarget(glm::vec3 target);
 
-    float Damage() const { return damage_; }
-    void SetDamage(float value) { damage_ = value; }
-    float ExplosionRadius() const { return explosionRadius_; }
-    void SetExplosionRadius(float value) { explosionRadius_ = value; }
+    float Damage() const { return damage; }
+    void SetDamage(float value) { damage = value; }
+    float ExplosionRadius() const { return explosionRadius; }
+    void SetExplosionRadius(float value) { explosionRadius = value; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -54,8 +54,8 @@ private:
     Audio::AudioID explosionSound;
     glm::vec3 lastPosition{0.f};
 
-    float damage_ = 0.f;
-    float explosionRadius_ = 0.f;
+    float damage = 0.f;
+    float explosionRadius = 0.f;
 };
 
 }  // namespace Corvane::Bullets

@@ -36,9 +36,9 @@ void SlowDownField::OnCreated() { Extensions::ScaleAppear(GetTransform(), kAppea
 
 void SlowDownField::SetTarget(glm::vec3 position) {
     engine::Transform* t = GetTransform();
-    const float duration = speed > 0.f ? glm::distance(position, t->Position()) / speed : 0.f;
+    const float flight = speed > 0.f ? glm::distance(position, t->Position()) / speed : 0.f;
     const engine::Ref<SlowDownField> self(this);
-    engine::Tweens::Move(t, position, duration).SetEase(engine::Ease::Linear).OnComplete([self] {
+    engine::Tweens::Move(t, position, flight).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (SlowDownField* field = self.Get()) field->Plant();
     });
 }
@@ -51,10 +51,10 @@ void SlowDownField::Plant() {
         [self] {
             if (SlowDownField* field = self.Get()) field->Destroy();
         },
-        duration_);
+        duration);
     if (engine::Transform* area = fieldVFX.Get()) {
         area->GetGameObject()->SetActive(true);
-        area->SetLocalScale(glm::vec3(range_));
+        area->SetLocalScale(glm::vec3(range));
         Extensions::ScaleAppear(area, kFieldAppearDuration);
     }
     isPlanted = true;
@@ -63,7 +63,7 @@ void SlowDownField::Plant() {
 
 void SlowDownField::OnUpdate() {
     if (!isPlanted) return;
-    std::vector<Enemies::Enemy*> inside = Enemies::LiveEnemiesWithin(GetTransform()->Position(), range_);
+    std::vector<Enemies::Enemy*> inside = Enemies::LiveEnemiesWithin(GetTransform()->Position(), range);
     std::erase_if(inside, [](const Enemies::Enemy* enemy) {
         return !enemy->Config() || enemy->Config()->Type() != Enemies::EEnemyType::Normal;
     });
@@ -73,7 +73,7 @@ void SlowDownField::OnUpdate() {
         Enemies::Enemy* enemy = ref.Get();
         if (!enemy) continue;
         const bool in = std::find(inside.begin(), inside.end(), enemy) != inside.end();
-        enemy->SetSlowDown(this, in, movementSpeedMultiplier_);
+        enemy->SetSlowDown(this, in, movementSpeedMultiplier);
     }
 }
 
@@ -81,8 +81,8 @@ engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField> self
     while (self) {
         co_await engine::WaitSeconds(fireRate);
         if (!self) co_return;
-        for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(self->GetTransform()->Position(), self->range_)) {
-            Enemies::DealDamageWithNumber(enemy, self->damage_, enemy->GetTransform()->Position());
+        for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(self->GetTransform()->Position(), self->range)) {
+            Enemies::DealDamageWithNumber(enemy, self->damage, enemy->GetTransform()->Position());
         }
     }
 }
@@ -90,7 +90,7 @@ engine::Routine SlowDownField::DealDamageRoutine(engine::Ref<SlowDownField> self
 void SlowDownField::Destroy() {
     for (const auto& ref : Objects<Enemies::Enemy>::GetList())
         if (Enemies::Enemy* enemy = ref.Get(); enemy && !enemy->IsDead())
-            enemy->SetSlowDown(this, false, movementSpeedMultiplier_);
+            enemy->SetSlowDown(this, false, movementSpeedMultiplier);
     engine::Destroy(GetGameObject());
 }
 

@@ -23,14 +23,14 @@ public:
     void SetTarget(glm::vec3 position);
 
     bool IsPlanted() const { return isPlanted; }
-    float Damage() const { return damage_; }
-    void SetDamage(float value) { damage_ = value; }
-    float Range() const { return range_; }
-    void SetRange(float value) { range_ = value; }
-    float Duration() const { return duration_; }
-    void SetDuration(float value) { duration_ = value; }
-    float MovementSpeedMultiplier() const { return movementSpeedMultiplier_; }
-    void SetMovementSpeedMultiplier(float value) { movementSpeedMultiplier_ = value; }
+    float Damage() const { return damage; }
+    void SetDamage(float value) { damage = value; }
+    float Range() const { return range; }
+    void SetRange(float value) { range = value; }
+    float Duration() const { return duration; }
+    void SetDuration(float value) { duration = value; }
+    float MovementSpeedMultiplier() const { return movementSpeedMultiplier; }
+    void SetMovementSpeedMultiplier(float value) { movementSpeedMultiplier = value; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -49,10 +49,10 @@ private:
     engine::Ref<engine::Transform> fieldVFX;
     bool isPlanted = false;
 
-    float damage_ = 0.f;
-    float range_ = 0.f;
-    float duration_ = 0.f;
-    float movementSpeedMultiplier_ = 0.f;
+    float damage = 0.f;
+    float range = 0.f;
+    float duration = 0.f;
+    float movementSpeedMultiplier = 0.f;
 };
 
 }  // namespace Corvane::Bullets

@@ -154,7 +154,7 @@ void Enemy::Die() {
     if (animateDeath) StartRoutine(DeathRoutine(destroyDelay));
     else RemoveBody();
     deathSound.Play();
-    death_.Raise();
+    death.Raise();
     EventBus::EnemyDeath().Raise(this, isRewarded);
     ReleaseBars();
 }
@@ -167,8 +167,8 @@ void Enemy::ReleaseBars() {
 }
 
 void Enemy::RemoveBody() {
-    if (removed_) return;
-    removed_ = true;
+    if (removed) return;
+    removed = true;
     if (auto* vfx = dieVFX.Get()) {
         vfx->SetActive(true);
         vfx->GetTransform()->SetParent(nullptr, true);

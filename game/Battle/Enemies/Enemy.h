@@ -67,7 +67,7 @@ public:
     // The stage end: the death no longer counts as a kill, then the enemy dies.
     void DieOnFail();
 
-    engine::Event<>& Death() { return death_; }
+    engine::Event<>& Death() { return death; }
 
     void BindFields(engine::FieldBinder& b) override;
 
@@ -107,13 +107,13 @@ private:
     bool isDead = false;
     bool isRewarded = true;
     bool isStopped = false;
-    bool removed_ = false;
+    bool removed = false;
     engine::Ref<UI::HealthBarHUD> hud;
     engine::Ref<UI::StageHealthBarHUD> stageHealthHUD;
     engine::TweenHandle flashTween;
     std::vector<engine::Ref<Bullets::SlowDownField>> slowDownFields;
     int fireTriggerHash = 0;
-    engine::Event<> death_;
+    engine::Event<> death;
 };
 
 }  // namespace Corvane::Enemies

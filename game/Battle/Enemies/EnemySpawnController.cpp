@@ -101,7 +101,7 @@ engine::Routine EnemySpawnController::WaveRoutine() {
         }
     }
     while (deadEnemies < totalEnemies) co_await engine::NextFrame();
-    enemiesDefeated_.Raise();
+    enemiesDefeated.Raise();
 }
 
 }  // namespace Corvane::Enemies

@@ -27,7 +27,7 @@ public:
     int TotalEnemies() const { return totalEnemies; }
     int DeadEnemies() const { return deadEnemies; }
 
-    engine::Event<>& EnemiesDefeated() { return enemiesDefeated_; }
+    engine::Event<>& EnemiesDefeated() { return enemiesDefeated; }
 
     // Both stop the scheduler like the stage-end handlers; nothing in the game calls them.
     void Disable();
@@ -64,7 +64,7 @@ private:
     int totalEnemies = 0;
     int deadEnemies = 0;
     float healthMultiplier = 1.f;
-    engine::Event<> enemiesDefeated_;
+    engine::Event<> enemiesDefeated;
 };
 
 }  // namespace Corvane::Enemies

@@ -49,33 +49,33 @@ glm::quat LookRotation(glm::vec3 direction) {
 HeroController* HeroController::Current() { return CurrentRef().Get(); }
 
 void HeroController::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "inputSensitivity", inputSensitivity_);
-    engine::Bind(b, "movementSpeed", movementSpeed_);
-    engine::Bind(b, "lateralLimit", lateralLimit_);
-    engine::Bind(b, "movementSpeedSmoothSpeed", movementSpeedSmoothSpeed_);
-    engine::Bind(b, "animationController", animationController_);
-    engine::Bind(b, "guns", guns_);
-    engine::Bind(b, "bulletTemplate", bulletTemplate_);
-    engine::Bind(b, "shotSound", shotSound_);
+    engine::Bind(b, "inputSensitivity", inputSensitivity);
+    engine::Bind(b, "movementSpeed", movementSpeed);
+    engine::Bind(b, "lateralLimit", lateralLimit);
+    engine::Bind(b, "movementSpeedSmoothSpeed", movementSpeedSmoothSpeed);
+    engine::Bind(b, "animationController", animationController);
+    engine::Bind(b, "guns", guns);
+    engine::Bind(b, "bulletTemplate", bulletTemplate);
+    engine::Bind(b, "shotSound", shotSound);
 }
 
 void HeroController::OnCreated() {
     CurrentRef() = this;
     AssignToCards();
-    parameters_ = HeroParameters::Instance();
+    parameters = HeroParameters::Instance();
     const Inventory::InventoryManager* inventory = Inventory::InventoryManager::Instance();
-    const float baseHealth = parameters_ ? parameters_->InitialHealth() : 0.f;
-    const float baseDamage = parameters_ ? parameters_->InitialDamage() : 0.f;
-    maxHealth_ = health_ = baseHealth + static_cast<float>(inventory ? inventory->GetTotalHealth() : 0);
-    damage_ = baseDamage + static_cast<float>(inventory ? inventory->GetTotalAttack() : 0);
-    bulletsExplosionRange_ = parameters_ ? parameters_->InitialBulletsExplosionRadius() : 0.f;
+    const float baseHealth = parameters ? parameters->InitialHealth() : 0.f;
+    const float baseDamage = parameters ? parameters->InitialDamage() : 0.f;
+    maxHealth = health = baseHealth + static_cast<float>(inventory ? inventory->GetTotalHealth() : 0);
+    damage = baseDamage + static_cast<float>(inventory ? inventory->GetTotalAttack() : 0);
+    bulletsExplosionRange = parameters ? parameters->InitialBulletsExplosionRadius() : 0.f;
 }
 
 void HeroController::OnStarted() { ListenToSpawner(); }
 
 void HeroController::OnActivated() {
-    if (!volleysStarted_ && !isDead_ && isActive_) {
-        volleysStarted_ = true;
+    if (!volleysStarted && !isDead && isActive) {
+        volleysStarted = true;
         StartRoutine(FireRoutine());
     }
     EventBus::EnemyDeath().Add(this, &HeroController::OnEnemyDeath);
@@ -93,26 +93,26 @@ engine::Routine HeroController::FireRoutine() {
     co_await engine::WaitSeconds(FirstVolleyDelay);
     while (true) {
         Fire();
-        co_await engine::WaitSeconds(parameters_ ? parameters_->FireRate() : 1.f);
+        co_await engine::WaitSeconds(parameters ? parameters->FireRate() : 1.f);
     }
 }
 
 std::vector<Bullets::Bullet*> HeroController::Fire() {
     std::vector<Bullets::Bullet*> bullets;
-    if (guns_.empty()) return bullets;
-    if (currentGunIndex_ >= static_cast<int>(guns_.size())) currentGunIndex_ = 0;
-    if (HeroGun* gun = guns_[static_cast<size_t>(currentGunIndex_)].Get()) {
-        bullets = gun->Fire(bulletTemplate_, bulletsAmount_, isSubBulletsEnabled_);
+    if (guns.empty()) return bullets;
+    if (currentGunIndex >= static_cast<int>(guns.size())) currentGunIndex = 0;
+    if (HeroGun* gun = guns[static_cast<size_t>(currentGunIndex)].Get()) {
+        bullets = gun->Fire(bulletTemplate, bulletsAmount, isSubBulletsEnabled);
         for (Bullets::Bullet* bullet : bullets) ConfigureBullet(bullet);
     }
-    currentGunIndex_ = (currentGunIndex_ + 1) % static_cast<int>(guns_.size());
-    shotSound_.Play();
+    currentGunIndex = (currentGunIndex + 1) % static_cast<int>(guns.size());
+    shotSound.Play();
     return bullets;
 }
 
 void HeroController::Disable() {
     StopAllRoutines();
-    isActive_ = false;
+    isActive = false;
 }
 
 void HeroController::OnLevelEnded(bool) { Disable(); }
@@ -120,20 +120,20 @@ void HeroController::OnLevelCompleted(int) { Disable(); }
 void HeroController::OnLevelFailed(int) { Disable(); }
 
 void HeroController::OnLateUpdate() {
-    if (isDead_ || !isActive_) return;
+    if (isDead || !isActive) return;
     Move();
     Aim();
 }
 
 void HeroController::Move() {
     engine::Transform* transform = GetTransform();
-    targetPosition_.x = std::clamp(targetPosition_.x + UI::InputController::Horizontal() * inputSensitivity_ * movementSpeed_,
-                                   -lateralLimit_, lateralLimit_);
+    targetPosition.x = std::clamp(targetPosition.x + UI::InputController::Horizontal() * inputSensitivity * movementSpeed,
+                                   -lateralLimit, lateralLimit);
     const glm::vec3 old = transform->Position();
-    const float t = std::clamp(movementSpeedSmoothSpeed_ * engine::Time::DeltaTime(), 0.f, 1.f);
-    const glm::vec3 now = old + (targetPosition_ - old) * t;
+    const float t = std::clamp(movementSpeedSmoothSpeed * engine::Time::DeltaTime(), 0.f, 1.f);
+    const glm::vec3 now = old + (targetPosition - old) * t;
     transform->SetPosition(now);
-    if (engine::Animator* animator = animationController_.Get()) {
+    if (engine::Animator* animator = animationController.Get()) {
         const float dx = now.x - old.x;
         animator->SetFloat("MovementSpeed", glm::length(now - old));
         animator->SetFloat("Direction", (std::clamp(2.f * dx, -1.f, 1.f) + 1.f) / 2.f);
@@ -147,7 +147,7 @@ void HeroController::Aim() {
     if (front) {
         const glm::vec3 target = front->Position();
         transform->SetRotation(glm::slerp(transform->Rotation(), LookRotation(FlatDirection(transform->Position(), target)), t));
-        for (const engine::Ref<HeroGun>& gun : guns_) {
+        for (const engine::Ref<HeroGun>& gun : guns) {
             if (!gun) continue;
             engine::Transform* g = gun->GetTransform();
             g->SetRotation(glm::slerp(g->Rotation(), LookRotation(FlatDirection(g->Position(), target)), t));
@@ -156,7 +156,7 @@ void HeroController::Aim() {
     }
     const glm::quat rest(1.f, 0.f, 0.f, 0.f);
     transform->SetLocalRotation(glm::slerp(transform->LocalRotation(), rest, t));
-    for (const engine::Ref<HeroGun>& gun : guns_) {
+    for (const engine::Ref<HeroGun>& gun : guns) {
         if (!gun) continue;
         engine::Transform* g = gun->GetTransform();
         g->SetLocalRotation(glm::slerp(g->LocalRotation(), rest, t));
@@ -164,15 +164,15 @@ void HeroController::Aim() {
 }
 
 void HeroController::DealDamage(float damage) {
-    if (isDead_) return;
+    if (isDead) return;
     // A non-number would leave the health a non-number, and the hero could never die.
     if (std::isnan(damage)) {
         engine::Log::Warning("Hero: damage that is not a number is ignored");
         return;
     }
-    health_ -= damage;
-    if (health_ <= 0.f) {
-        health_ = 0.f;
+    health -= damage;
+    if (health <= 0.f) {
+        health = 0.f;
         Die();
     }
     EventBus::HeroHealthChanged().Raise();
@@ -180,54 +180,54 @@ void HeroController::DealDamage(float damage) {
 }
 
 void HeroController::Die() {
-    if (isDead_) return;
-    isDead_ = true;
+    if (isDead) return;
+    isDead = true;
     StopAllRoutines();
-    isActive_ = false;
-    engine::Animator* animator = animationController_.Get();
+    isActive = false;
+    engine::Animator* animator = animationController.Get();
     if (animator) animator->SetTrigger("Death");
-    for (const engine::Ref<HeroGun>& gun : guns_)
+    for (const engine::Ref<HeroGun>& gun : guns)
         if (gun) gun->GetGameObject()->SetActive(false);
     if (animator) DisableIK(animator->GetGameObject());
     Death.Raise();
 }
 
 void HeroController::OnEnemyDeath(Enemies::Enemy* enemy, bool) {
-    if (isDead_) return;
+    if (isDead) return;
     AddXP(EnemyXPBounty(enemy));
-    const int maxLevel = parameters_ ? parameters_->MaxLevel() : 1;
-    if (level_ == maxLevel)
-        EventBus::HeroExperienceChanged().Raise(1, 1, level_);
+    const int maxLevel = parameters ? parameters->MaxLevel() : 1;
+    if (level == maxLevel)
+        EventBus::HeroExperienceChanged().Raise(1, 1, level);
     else
-        EventBus::HeroExperienceChanged().Raise(xp_, parameters_ ? parameters_->XPForLevel(level_) : 0, level_);
+        EventBus::HeroExperienceChanged().Raise(xp, parameters ? parameters->XPForLevel(level) : 0, level);
 }
 
 void HeroController::AddXP(int value) {
-    if (!parameters_) return;
-    if (level_ == parameters_->MaxLevel()) return;
-    xp_ += value;
-    const int needed = parameters_->XPForLevel(level_);
-    if (xp_ >= needed) {
-        xp_ -= needed;
-        level_ += 1;
+    if (!parameters) return;
+    if (level == parameters->MaxLevel()) return;
+    xp += value;
+    const int needed = parameters->XPForLevel(level);
+    if (xp >= needed) {
+        xp -= needed;
+        level += 1;
         LevelIncreased.Raise();
     }
-    if (level_ == parameters_->MaxLevel()) xp_ = 0;
+    if (level == parameters->MaxLevel()) xp = 0;
 }
 
 void HeroController::LevelUp() {
-    level_ += 1;
+    level += 1;
     LevelIncreased.Raise();
 }
 
-void HeroController::AddBullets(int amount) { bulletsAmount_ += amount; }
-void HeroController::AddBulletsPenetration(int amount) { bulletsPenetrations_ += amount; }
-void HeroController::MultiplyDamage(float factor) { damage_ *= factor; }
-void HeroController::EnableSubBullets() { isSubBulletsEnabled_ = true; }
+void HeroController::AddBullets(int amount) { bulletsAmount += amount; }
+void HeroController::AddBulletsPenetration(int amount) { bulletsPenetrations += amount; }
+void HeroController::MultiplyDamage(float factor) { damage *= factor; }
+void HeroController::EnableSubBullets() { isSubBulletsEnabled = true; }
 void HeroController::AddBulletsExplosionChance(float chance) {
-    isBulletsExplosionEnabled_ = true;
-    bulletsExplosionChance_ += chance;
+    isBulletsExplosionEnabled = true;
+    bulletsExplosionChance += chance;
 }
-void HeroController::AddBulletsExplosionRange(float factor) { bulletsExplosionRange_ *= factor; }
+void HeroController::AddBulletsExplosionRange(float factor) { bulletsExplosionRange *= factor; }
 
 }  // namespace Corvane::Heroes

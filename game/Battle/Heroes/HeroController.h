@@ -49,21 +49,21 @@ public:
 
     static HeroController* Current();
 
-    float MaxHealth() const { return maxHealth_; }
-    float Health() const { return health_; }
-    bool IsDead() const { return isDead_; }
-    bool IsActive() const { return isActive_; }
-    int Level() const { return level_; }
-    int XP() const { return xp_; }
-    float Damage() const { return damage_; }
-    int BulletsAmount() const { return bulletsAmount_; }
-    int BulletsPenetrations() const { return bulletsPenetrations_; }
-    bool IsSubBulletsEnabled() const { return isSubBulletsEnabled_; }
-    bool IsBulletsExplosionEnabled() const { return isBulletsExplosionEnabled_; }
-    float BulletsExplosionChance() const { return bulletsExplosionChance_; }
-    float BulletsExplosionRange() const { return bulletsExplosionRange_; }
-    int CurrentGunIndex() const { return currentGunIndex_; }
-    const glm::vec3& TargetPosition() const { return targetPosition_; }
+    float MaxHealth() const { return maxHealth; }
+    float Health() const { return health; }
+    bool IsDead() const { return isDead; }
+    bool IsActive() const { return isActive; }
+    int Level() const { return level; }
+    int XP() const { return xp; }
+    float Damage() const { return damage; }
+    int BulletsAmount() const { return bulletsAmount; }
+    int BulletsPenetrations() const { return bulletsPenetrations; }
+    bool IsSubBulletsEnabled() const { return isSubBulletsEnabled; }
+    bool IsBulletsExplosionEnabled() const { return isBulletsExplosionEnabled; }
+    float BulletsExplosionChance() const { return bulletsExplosionChance; }
+    float BulletsExplosionRange() const { return bulletsExplosionRange; }
+    int CurrentGunIndex() const { return currentGunIndex; }
+    const glm::vec3& TargetPosition() const { return targetPosition; }
 
     void DealDamage(float damage);
     void ApplyCard(const Cards::CardConfig& card);
@@ -112,34 +112,34 @@ private:
     void OnLevelCompleted(int level);
     void OnLevelFailed(int level);
 
-    float inputSensitivity_ = 1.f;
-    float movementSpeed_ = 1.f;
-    float lateralLimit_ = 2.5f;
-    float movementSpeedSmoothSpeed_ = 10.f;
-    engine::Ref<engine::Animator> animationController_;
-    std::vector<engine::Ref<HeroGun>> guns_;
-    std::shared_ptr<engine::Template> bulletTemplate_;
-    Audio::AudioID shotSound_;
+    float inputSensitivity = 1.f;
+    float movementSpeed = 1.f;
+    float lateralLimit = 2.5f;
+    float movementSpeedSmoothSpeed = 10.f;
+    engine::Ref<engine::Animator> animationController;
+    std::vector<engine::Ref<HeroGun>> guns;
+    std::shared_ptr<engine::Template> bulletTemplate;
+    Audio::AudioID shotSound;
 
-    HeroParameters* parameters_ = nullptr;
-    glm::vec3 targetPosition_{0.f};
-    int currentGunIndex_ = 0;
-    int xp_ = 0;
-    int level_ = 1;
-    float maxHealth_ = 0.f;
-    float health_ = 0.f;
-    bool isDead_ = false;
-    float damage_ = 0.f;
-    int bulletsPenetrations_ = 1;
-    int bulletsAmount_ = 1;
-    bool isSubBulletsEnabled_ = false;
-    bool isBulletsExplosionEnabled_ = false;
-    float bulletsExplosionChance_ = 0.f;
-    float bulletsExplosionRange_ = 0.f;
-    bool isActive_ = true;
+    HeroParameters* parameters = nullptr;
+    glm::vec3 targetPosition{0.f};
+    int currentGunIndex = 0;
+    int xp = 0;
+    int level = 1;
+    float maxHealth = 0.f;
+    float health = 0.f;
+    bool isDead = false;
+    float damage = 0.f;
+    int bulletsPenetrations = 1;
+    int bulletsAmount = 1;
+    bool isSubBulletsEnabled = false;
+    bool isBulletsExplosionEnabled = false;
+    float bulletsExplosionChance = 0.f;
+    float bulletsExplosionRange = 0.f;
+    bool isActive = true;
     // The volley routine starts with the first activation, right after creation (a routine needs an
     // active component).
-    bool volleysStarted_ = false;
+    bool volleysStarted = false;
 };
 
 }  // namespace Corvane::Heroes

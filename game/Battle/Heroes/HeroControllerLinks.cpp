@@ -20,12 +20,12 @@ namespace Corvane::Heroes {
 
 void HeroController::ConfigureBullet(Bullets::Bullet* bullet) const {
     if (!bullet) return;
-    bullet->SetDamage(damage_);
-    bullet->SetPenetrations(bulletsPenetrations_);
-    if (!isBulletsExplosionEnabled_) return;
+    bullet->SetDamage(damage);
+    bullet->SetPenetrations(bulletsPenetrations);
+    if (!isBulletsExplosionEnabled) return;
     bullet->SetIsExplosionEnabled(true);
-    bullet->SetExplosionChance(bulletsExplosionChance_);
-    bullet->SetExplosionRadius(bulletsExplosionRange_);
+    bullet->SetExplosionChance(bulletsExplosionChance);
+    bullet->SetExplosionRadius(bulletsExplosionRange);
 }
 
 void HeroController::AssignToCards() { Cards::CardsManager::AssignHero(this); }

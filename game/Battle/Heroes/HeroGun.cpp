@@ -31,19 +31,19 @@ glm::vec3 TurnAboutUp(glm::vec3 v, float degrees) {
 }  // namespace
 
 void HeroGun::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "firePivot", firePivot_);
-    engine::Bind(b, "shotVFX", shotVFX_);
-    engine::Bind(b, "fireTweensRoot", fireTweensRoot_);
+    engine::Bind(b, "firePivot", firePivot);
+    engine::Bind(b, "shotVFX", shotVFX);
+    engine::Bind(b, "fireTweensRoot", fireTweensRoot);
 }
 
 void HeroGun::OnCreated() {
-    fireTweens_.clear();
-    if (engine::GameObject* root = fireTweensRoot_.Get())
+    fireTweens.clear();
+    if (engine::GameObject* root = fireTweensRoot.Get())
         for (engine::TweenAnimation* tween : root->GetComponentsInChildren<engine::TweenAnimation>(false))
-            fireTweens_.emplace_back(tween);
+            fireTweens.emplace_back(tween);
 }
 
-engine::Transform* HeroGun::FirePivot() const { return firePivot_ ? firePivot_.Get() : GetTransform(); }
+engine::Transform* HeroGun::FirePivot() const { return firePivot ? firePivot.Get() : GetTransform(); }
 
 float HeroGun::RowOffset(int i, int n) {
     return static_cast<float>(i) * BulletSpacing - static_cast<float>(n - 1) * BulletSpacing * 0.5f;
@@ -91,8 +91,8 @@ std::vector<Bullets::Bullet*> HeroGun::Fire(const std::shared_ptr<engine::Templa
         }
     }
 
-    if (engine::ParticleSystem* vfx = shotVFX_.Get()) vfx->Play();
-    for (const engine::Ref<engine::TweenAnimation>& tween : fireTweens_) {
+    if (engine::ParticleSystem* vfx = shotVFX.Get()) vfx->Play();
+    for (const engine::Ref<engine::TweenAnimation>& tween : fireTweens) {
         if (!tween) continue;
         tween->Complete();
         tween->Restart();

@@ -54,10 +54,10 @@ private:
     static Bullets::Bullet* LaunchBullet(engine::GameObject* object, glm::vec3 direction);
     static void MarkSubBullet(Bullets::Bullet* bullet);
 
-    engine::Ref<engine::Transform> firePivot_;
-    engine::Ref<engine::ParticleSystem> shotVFX_;
-    engine::Ref<engine::GameObject> fireTweensRoot_;
-    std::vector<engine::Ref<engine::TweenAnimation>> fireTweens_;
+    engine::Ref<engine::Transform> firePivot;
+    engine::Ref<engine::ParticleSystem> shotVFX;
+    engine::Ref<engine::GameObject> fireTweensRoot;
+    std::vector<engine::Ref<engine::TweenAnimation>> fireTweens;
 };
 
 }  // namespace Corvane::Heroes

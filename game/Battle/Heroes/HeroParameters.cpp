@@ -8,21 +8,21 @@
 namespace Corvane {
 
 int HeroParameters::XPForLevel(int level) const {
-    if (levelsXP_.empty()) {
+    if (levelsXP.empty()) {
         engine::Log::Once(engine::LogLevel::Warning, "HeroParameters: levelsXP is empty; every enemy death raises a level");
         return 0;
     }
-    const int last = static_cast<int>(levelsXP_.size()) - 1;
-    return levelsXP_[static_cast<size_t>(std::clamp(level - 1, 0, last))];
+    const int last = static_cast<int>(levelsXP.size()) - 1;
+    return levelsXP[static_cast<size_t>(std::clamp(level - 1, 0, last))];
 }
 
 void HeroParameters::BindFields(engine::FieldBinder& b) {
-    engine::Bind(b, "initialHealth", initialHealth_);
-    engine::Bind(b, "initialDamage", initialDamage_);
-    engine::Bind(b, "fireRate", fireRate_);
-    engine::Bind(b, "initialBulletsExplosionRadius", initialBulletsExplosionRadius_);
-    engine::Bind(b, "maxLevel", maxLevel_);
-    engine::Bind(b, "levelsXP", levelsXP_);
+    engine::Bind(b, "initialHealth", initialHealth);
+    engine::Bind(b, "initialDamage", initialDamage);
+    engine::Bind(b, "fireRate", fireRate);
+    engine::Bind(b, "initialBulletsExplosionRadius", initialBulletsExplosionRadius);
+    engine::Bind(b, "maxLevel", maxLevel);
+    engine::Bind(b, "levelsXP", levelsXP);
 }
 
 }  // namespace Corvane

@@ -11,12 +11,12 @@ namespace Corvane {
 class HeroParameters : public ParametersAsset<HeroParameters> {
     ENGINE_TYPE_NAME(HeroParameters)
 public:
-    float InitialHealth() const { return initialHealth_; }
-    float InitialDamage() const { return initialDamage_; }
-    float FireRate() const { return fireRate_; }
-    float InitialBulletsExplosionRadius() const { return initialBulletsExplosionRadius_; }
-    int MaxLevel() const { return maxLevel_; }
-    const std::vector<int>& LevelsXP() const { return levelsXP_; }
+    float InitialHealth() const { return initialHealth; }
+    float InitialDamage() const { return initialDamage; }
+    float FireRate() const { return fireRate; }
+    float InitialBulletsExplosionRadius() const { return initialBulletsExplosionRadius; }
+    int MaxLevel() const { return maxLevel; }
+    const std::vector<int>& LevelsXP() const { return levelsXP; }
 
     // Experience needed to leave `level` (counted from 1): levels beyond the table repeat its last
     // entry, levels below 1 read the first; an empty table reads 0 (logged once).
@@ -25,12 +25,12 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 private:
-    float initialHealth_ = 100.f;
-    float initialDamage_ = 10.f;
-    float fireRate_ = 1.f;
-    float initialBulletsExplosionRadius_ = 1.f;
-    int maxLevel_ = 1;
-    std::vector<int> levelsXP_;
+    float initialHealth = 100.f;
+    float initialDamage = 10.f;
+    float fireRate = 1.f;
+    float initialBulletsExplosionRadius = 1.f;
+    int maxLevel = 1;
+    std::vector<int> levelsXP;
 };
 
 }  // namespace Corvane

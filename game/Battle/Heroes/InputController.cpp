@@ -33,7 +33,7 @@ void InputController::Release() {
 
 void InputController::OnPointerDown(const engine::PointerEventData&) {
     State().pressed = true;
-    lastMousePosition_ = engine::Input::PointerPosition();
+    lastMousePosition = engine::Input::PointerPosition();
 }
 
 void InputController::OnPointerUp(const engine::PointerEventData&) { Release(); }
@@ -41,8 +41,8 @@ void InputController::OnPointerUp(const engine::PointerEventData&) { Release(); 
 void InputController::OnUpdate() {
     if (!State().pressed) return;
     const glm::vec2 position = engine::Input::PointerPosition();
-    State().horizontal = (position.x - lastMousePosition_.x) / Constants::ScreenWidthAspect();
-    lastMousePosition_ = position;
+    State().horizontal = (position.x - lastMousePosition.x) / Constants::ScreenWidthAspect();
+    lastMousePosition = position;
 }
 
 void InputController::OnDeactivated() { Release(); }

@@ -30,7 +30,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    glm::vec2 lastMousePosition_{0.f};
+    glm::vec2 lastMousePosition{0.f};
 };
 
 }  // namespace Corvane::UI

@@ -57,7 +57,7 @@ void GameController::OnGameInitialized() {
 
 void GameController::SelectLevel(int levelNumber) {
     selectedLevelNumber = levelNumber;
-    levelSelected_.Raise();
+    levelSelected.Raise();
 }
 
 const Levels::LevelConfig* GameController::GetCurrentLevelConfig() const {

@@ -22,7 +22,7 @@ class GameController : public StaticSceneComponent<GameController> {
     ENGINE_TYPE_NAME(GameController)
 public:
     // Raised by SelectLevel after the number changes.
-    engine::Event<>& LevelSelected() { return levelSelected_; }
+    engine::Event<>& LevelSelected() { return levelSelected; }
 
     int SelectedLevelNumber() const { return selectedLevelNumber; }
     // Stores the number as it stands (no bound check) and raises LevelSelected.
@@ -49,7 +49,7 @@ private:
     void OnGameInitialized();
     void LoadScene(const SceneReference& scene, std::shared_ptr<SceneManagement::SceneLoadingOptions> options);
 
-    engine::Event<> levelSelected_;
+    engine::Event<> levelSelected;
     SceneReference mainScene;
     int selectedLevelNumber = 0;
 };

@@ -14,13 +14,13 @@ namespace Corvane::Levels {
 
 void LobbyPlanet::OnCreated() {
     UpdatePlanet();
-    listenedController_ = Global::GameController();
-    if (GameController* controller = listenedController_.Get())
+    listenedController = Global::GameController();
+    if (GameController* controller = listenedController.Get())
         controller->LevelSelected().Add(this, &LobbyPlanet::UpdatePlanet);
 }
 
 void LobbyPlanet::OnDestroyed() {
-    if (GameController* controller = listenedController_.Get())
+    if (GameController* controller = listenedController.Get())
         controller->LevelSelected().Remove(this, &LobbyPlanet::UpdatePlanet);
 }
 

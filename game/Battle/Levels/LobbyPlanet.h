@@ -27,7 +27,7 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> currentPlanet;
-    engine::Ref<GameController> listenedController_;
+    engine::Ref<GameController> listenedController;
 };
 
 }  // namespace Corvane::Levels

@@ -25,14 +25,14 @@ void LighteningScript::BindFields(engine::FieldBinder& b) {
 }
 
 void LighteningScript::OnStarted() {
-    started_ = true;
+    started = true;
     Initialize();
     StartRoutine(updateTiling());
 }
 
 void LighteningScript::OnActivated() {
     // The first enabling is handled before the first frame; later ones restart the line.
-    if (!started_ || !rend) return;
+    if (!started || !rend) return;
     rend->SetEnabled(true);
     Initialize();
     StartRoutine(updateTiling());

@@ -61,7 +61,7 @@ private:
 
     int index = 0;
     bool run = false;
-    bool started_ = false;
+    bool started = false;
     engine::Ref<engine::LineRenderer> rend;
     std::vector<glm::vec2> offsets;
     glm::vec2 size{0.f, 0.f};

@@ -50,13 +50,13 @@ void Turret::OnCreated() {
     } else {
         engine::Log::Warning("Turret: no turret definition or turret manager; the damage stays 0");
     }
-    intendedScale_ = GetTransform()->LocalScale();
+    intendedScale = GetTransform()->LocalScale();
     UpdateState();
 }
 
 void Turret::OnActivated() {
-    if (!routinesStarted_) {
-        routinesStarted_ = true;
+    if (!routinesStarted) {
+        routinesStarted = true;
         StartRoutines();
     }
     EventBus::LevelCompleted().Add(this, &Turret::OnLevelCompletedEvent);
@@ -85,7 +85,7 @@ void Turret::UpdateState() {
     // running pop-in is dropped and the next one grows to the scale the turret was built with.
     engine::Transform* t = GetTransform();
     engine::Tweens::KillAll(t);
-    t->SetLocalScale(intendedScale_);
+    t->SetLocalScale(intendedScale);
     Extensions::ScaleAppear(t, kAppearDuration);
 }
 

@@ -95,8 +95,8 @@ private:
     engine::Ref<engine::GameObject> destroyVFX;
     float damage = 0.f;
     int state = 0;
-    bool routinesStarted_ = false;
-    glm::vec3 intendedScale_{1.f};  // the scale built with, which every pop-in grows to
+    bool routinesStarted = false;
+    glm::vec3 intendedScale{1.f};  // the scale built with, which every pop-in grows to
 };
 
 }  // namespace Corvane::Turrets

@@ -74,8 +74,8 @@ void ChooseCardScreenUI::FillCollectedCards() {
 }
 
 void ChooseCardScreenUI::OnCardClicked(Cards::CardContentUI* w) {
-    if (picked_ || !w->Card()) return;
-    picked_ = true;
+    if (picked || !w->Card()) return;
+    picked = true;
     AnimateCard(w);
 }
 

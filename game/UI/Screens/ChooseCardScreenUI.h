@@ -59,7 +59,7 @@ private:
     std::vector<engine::Ref<CollectedCardContentUI>> collectedCards;
     engine::Ref<engine::HorizontalLayoutGroup> cardsLayout;
     std::shared_ptr<Parameters> parameters;
-    bool picked_ = false;
+    bool picked = false;
 };
 
 }  // namespace Corvane::UI::Screens

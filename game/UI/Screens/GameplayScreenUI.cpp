@@ -95,9 +95,9 @@ void GameplayScreenUI::UpdateHeroHealth() {
     const float health = hero->Health();
     const float maxHealth = hero->MaxHealth();
     if (hpBar) hpBar->SetValue(maxHealth > 0.f ? health / maxHealth : 0.f);
-    int shown = Extensions::TruncateToInt(health);
-    if (shown <= 0 && !hero->IsDead()) shown = 1;
-    if (hpText) hpText->SetText(std::to_string(shown));
+    int number = Extensions::TruncateToInt(health);
+    if (number <= 0 && !hero->IsDead()) number = 1;
+    if (hpText) hpText->SetText(std::to_string(number));
 }
 
 // While the game time stands (the card offer, or a pause popup already up) a tap on pause passes:

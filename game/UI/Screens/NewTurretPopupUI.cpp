@@ -67,13 +67,13 @@ void NewTurretPopupUI::Hide(std::function<void()> onHidden) {
 // lobby up (it is hiding, and takes this popup with it) the icon goes with the popup.
 void NewTurretPopupUI::FlyIconToTurretsTab() {
     engine::UiImage* icon = itemIconImage.Get();
-    if (iconSent_ || !icon) return;
+    if (iconSent || !icon) return;
     UIController* controller = Global::UIController();
     LobbyScreenUI* lobby = controller ? controller->GetScreen<LobbyScreenUI>() : nullptr;
     if (lobby && lobby->IsHiding()) lobby = nullptr;
     LobbyPageButton* tab = lobby ? lobby->TurretsPageButton() : nullptr;
     if (!tab) return;  // nowhere to fly: the icon goes with the popup
-    iconSent_ = true;
+    iconSent = true;
 
     // UI objects are placed by their anchored position (the layout rewrites world positions), so
     // the icon keeps its place under the root by a centre anchor and flies in the root's units.

@@ -39,7 +39,7 @@ private:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> decriptionText;
     std::shared_ptr<PopUpParameters> parameters;
-    bool iconSent_ = false;
+    bool iconSent = false;
 };
 
 }  // namespace Corvane::UI::Screens
