@@ -33,11 +33,17 @@ namespace {
 using Corvane::testing::HeadlessGame;
 using Corvane::testing::ScriptedPlayer;
 
-// Stages before `stage` won, the tutorials seen and enough runs ended that none comes back.
-std::string RecordBefore(int stage) {
+// Stages before `stage` won and every tutorial seen. The tutorials leave the Blaster equipped at
+// level 2 (shown level) and the shooting turret at level 2; a bare record holds no gear at all, as
+// on the first run.
+std::string RecordBefore(int stage, bool bare) {
+    const char* gear = bare ? "" : R"(, "inventoryData": {"inStockItems": [], "receivedItems": 4, "equippedItems":
+        [{"ID": 9, "ItemType": 4, "Rarity": 0, "Level": 1, "isEquipped": true, "PreviousLevelWasMerged": false}]},
+        "inventorySlotLevelData": {"SlotLevelDatas": [{"ItemType": 4, "Level": 1}]},
+        "turretsData": {"turrets": [{"ID": 1, "Level": 1, "isUnlocked": true}]})";
     return fmt::format(R"({{"tutorialsData": {{"completedTutorials": [0, 1, 2]}}, "completedLevels": {},
-        "isFirstLevelCompleted": true, "plays": {}, "lastNewTurretUsed": false}})",
-                       stage - 1, std::max(10, stage + 5));
+        "isFirstLevelCompleted": true, "plays": {}, "lastNewTurretUsed": false{}}})",
+                       stage - 1, std::max(10, stage + 5), gear);
 }
 
 void StoreRecord(const std::filesystem::path& dataDir, const std::string& record) {
@@ -45,35 +51,16 @@ void StoreRecord(const std::filesystem::path& dataDir, const std::string& record
     std::ofstream(dataDir / "preferences.json") << nlohmann::json{{"Progress", record}}.dump();
 }
 
-// How much the active player wants a card, by its title; unknown titles rate lowest.
-int Rating(const std::string& title) {
-    static const std::vector<std::string> order = {"Shooting Turret",
-                                                   "Rocket Launcher",
-                                                   "Laser",
-                                                   "Tesla",
-                                                   "Inhibitor",
-                                                   "Extra Bullet",
-                                                   "Hero Damage",
-                                                   "Turret Extra Bullet",
-                                                   "Rocket Damage",
-                                                   "Extra Rocket",
-                                                   "Tesla Damage",
-                                                   "Laser Damage",
-                                                   "Turret Damage",
-                                                   "Side Bullets",
-                                                   "Piercing Bullets",
-                                                   "Tesla Chains",
-                                                   "Laser Cooldown",
-                                                   "Explosive Bullets",
-                                                   "Turret Piercing",
-                                                   "Rocket Blast",
-                                                   "Tesla Cooldown",
-                                                   "Laser Duration",
-                                                   "Inhibitor Damage",
-                                                   "Inhibitor Range",
-                                                   "Inhibitor Duration",
-                                                   "Bigger Explosions"};
-    return int(order.end() - std::find(order.begin(), order.end(), title));
+// The active player's pick: a turret to build, else a card that raises damage, else the first.
+int ThoughtfulPick(const std::vector<std::string>& titles) {
+    static const std::vector<std::string> builds = {"Shooting Turret", "Rocket Launcher", "Laser", "Inhibitor", "Tesla"};
+    for (size_t i = 0; i < titles.size(); ++i) {
+        if (std::find(builds.begin(), builds.end(), titles[i]) != builds.end()) return int(i);
+    }
+    for (size_t i = 0; i < titles.size(); ++i) {
+        if (titles[i].find("Damage") != std::string::npos) return int(i);
+    }
+    return 0;
 }
 
 // The titles the card widgets of the offer on screen show, in widget order.
@@ -106,10 +93,7 @@ void Play(const StagePlayOptions& options, ScriptedPlayer& player, StagePlayResu
     play.maxFrames = int(options.maxGameSeconds * 60.f);
     play.choose = [&](int cards) {
         const auto titles = OfferedTitles(cards);
-        int best = 0;
-        for (int i = 0; options.active && i < int(titles.size()); ++i) {
-            if (Rating(titles[i]) > Rating(titles[best])) best = i;
-        }
+        const int best = options.active ? ThoughtfulPick(titles) : 0;
         if (best < int(titles.size())) result.cards.push_back(titles[best]);
         return best;
     };
@@ -139,7 +123,7 @@ void Play(const StagePlayOptions& options, ScriptedPlayer& player, StagePlayResu
 StagePlayResult PlayStage(const StagePlayOptions& options) {
     StagePlayResult result;
     const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("corvane_stage_play_{}", getpid());
-    StoreRecord(dataDir, options.progress.empty() ? RecordBefore(options.stage) : options.progress);
+    StoreRecord(dataDir, options.progress.empty() ? RecordBefore(options.stage, options.bare) : options.progress);
     engine::LogCapture log;
     ScriptedPlayer player([&](const std::string& problem) { result.errors.push_back(problem); });
     if (HeadlessGame::Boot({dataDir, options.contentDir, options.seed})) {

@@ -18,8 +18,10 @@ struct StagePlayOptions {
     // takes the first card offered (the least a player must do to keep the stage going).
     bool active = true;
     bool steer = true;  // the active player's dragging; off measures what the cards alone do
-    // The stored record to start from; empty: stages before `stage` won, every tutorial seen.
+    // The stored record to start from; empty: stages before `stage` won, every tutorial seen and
+    // the gear the tutorials leave (none when bare).
     std::string progress;
+    bool bare = false;
     float maxGameSeconds = 900.f;
 };
 

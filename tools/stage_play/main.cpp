@@ -1,7 +1,7 @@
-// stage_play [--stage N] [--seed S] [--idle] [--no-steer] [--content DIR]: plays stage N of the content headless on
-// the fixed step (an active player steers and picks the best cards; --idle never steers and takes the
-// first card) and prints how it ended, its length in game time and the cards picked. Exits 1 when the
-// stage did not end or the game logged an error.
+// stage_play [--stage N] [--seed S] [--idle] [--no-steer] [--bare] [--content DIR]: plays stage N of the
+// content headless on the fixed step and prints how it ended, its length in game time and the cards
+// picked. The active player steers now and then and picks thoughtfully; --idle never steers and takes
+// the first card. Exits 1 when the stage did not end or the game logged an error.
 #include "StagePlayer.h"
 
 #include <cstdio>
@@ -13,18 +13,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--stage" && hasValue)
+        if (a == "--stage" && hasValue) {
             options.stage = std::atoi(argv[++i]);
-        else if (a == "--seed" && hasValue)
+        } else if (a == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--content" && hasValue)
+        } else if (a == "--content" && hasValue) {
             options.contentDir = argv[++i];
-        else if (a == "--idle")
+        } else if (a == "--idle") {
             options.active = false;
-        else if (a == "--no-steer")
+        } else if (a == "--no-steer") {
             options.steer = false;
-        else {
-            std::fprintf(stderr, "usage: stage_play [--stage N] [--seed S] [--idle] [--no-steer] [--content DIR]\n");
+        } else if (a == "--bare") {
+            options.bare = true;
+        } else {
+            std::fprintf(stderr, "usage: stage_play [--stage N] [--seed S] [--idle] [--no-steer] [--bare] [--content DIR]\n");
             return 2;
         }
     }
