@@ -16,8 +16,11 @@ namespace {
 NavMesh* g_active = nullptr;
 uint32_t g_nextSerial = 1;
 
-// Steering quality of every agent: adaptive velocity sampling, as good as the crowd offers.
-void SetAvoidance(dtCrowd& crowd) {
+// Steering of every agent: adaptive velocity sampling. While the crowd is small each agent samples
+// finely (7 directions on 3 rings, refined 3 times); once it is a horde, coarsely (5 on 2, once).
+// What an agent avoids stays the same, only how finely it searches for its velocity; the fine search
+// costs most of a crowd step once hundreds of enemies walk.
+void SetAvoidance(dtCrowd& crowd, bool coarse) {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.5f;
     p.weightDesVel = 2.f;
@@ -26,9 +29,9 @@ void SetAvoidance(dtCrowd& crowd) {
     p.weightToi = 2.5f;
     p.horizTime = 2.5f;
     p.gridSize = 33;
-    p.adaptiveDivs = 7;
-    p.adaptiveRings = 3;
-    p.adaptiveDepth = 3;
+    p.adaptiveDivs = coarse ? 5 : 7;
+    p.adaptiveRings = coarse ? 2 : 3;
+    p.adaptiveDepth = coarse ? 1 : 3;
     crowd.setObstacleAvoidanceParams(0, &p);
 }
 
@@ -54,7 +57,7 @@ std::unique_ptr<NavMesh> NavMesh::Create(const NavGeometry& geometry, const NavB
     const float maxRadius = std::max(2.f, settings.agentRadius * 4.f);
     ENGINE_FAIL_IF_V(!nav->crowd_ || !nav->crowd_->init(kMaxAgents, maxRadius, nav->mesh_), nullptr,
                      "the crowd could not start");
-    SetAvoidance(*nav->crowd_);
+    SetAvoidance(*nav->crowd_, false);
     return nav;
 }
 
@@ -66,6 +69,15 @@ NavMesh::~NavMesh() {
 }
 
 NavMesh* NavMesh::Active() { return g_active; }
+
+void NavMesh::Step(float deltaTime, int agents) {
+    const bool coarse = agents > kFineSteeringAgents;
+    if (coarse != coarseSteering_) {
+        SetAvoidance(*crowd_, coarse);
+        coarseSteering_ = coarse;
+    }
+    crowd_->update(deltaTime, nullptr);
+}
 
 void NavMesh::MakeActive() {
     if (g_active == this) return;

@@ -19,6 +19,8 @@ namespace engine {
 class NavMesh {
 public:
     static constexpr int kMaxAgents = 2048;
+    // Past this many walking agents the crowd steers them coarsely (see SetAvoidance).
+    static constexpr int kFineSteeringAgents = 64;
 
     // None, with an error line, when the geometry yields nothing walkable.
     static std::unique_ptr<NavMesh> Create(const NavGeometry& geometry, const NavBuildSettings& settings);
@@ -39,6 +41,8 @@ public:
     // Changes whenever the crowd is emptied; a crowd index is only good for the serial it was made in.
     uint32_t Serial() const { return serial_; }
     dtCrowd& Crowd() { return *crowd_; }
+    // One crowd step of `agents` walking agents.
+    void Step(float deltaTime, int agents);
     const dtNavMeshQuery& Query() const { return *query_; }
 
 private:
@@ -51,6 +55,7 @@ private:
     NavBuildSettings settings_;
     int polyCount_ = 0;
     uint32_t serial_ = 0;
+    bool coarseSteering_ = false;
 };
 
 }  // namespace engine

@@ -296,7 +296,8 @@ void NavMeshAgent::StepAll(float deltaTime) {
     NavMesh* mesh = NavMesh::Active();
     for (const Ref<NavMeshAgent>& a : agents) a->PrepareStep(mesh);
     if (!mesh) return;
-    mesh->Crowd().update(deltaTime, nullptr);
+    const auto walking = std::count_if(agents.begin(), agents.end(), [mesh](const Ref<NavMeshAgent>& a) { return a->CrowdIndex(mesh) >= 0; });
+    mesh->Step(deltaTime, static_cast<int>(walking));
     for (const Ref<NavMeshAgent>& a : agents) {
         if (a->CrowdIndex(mesh) >= 0) a->FollowCrowd(*mesh, deltaTime);
     }

@@ -13,9 +13,14 @@ Collider::~Collider() {
     if (InWorld()) PhysicsWorld::Get().Remove(this, false);
 }
 
+void Collider::MarkShapeDirty() {
+    shapeDirty_ = true;
+    PhysicsWorld::Get().QueueShapeChange(this);
+}
+
 void Collider::SetCenter(glm::vec3 center) {
     center_ = center;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 glm::vec3 Collider::WorldCenter() const {
@@ -27,7 +32,7 @@ void Collider::BindFields(FieldBinder& b) {
     Component::BindFields(b);
     Bind(b, "isTrigger", isTrigger_);
     Bind(b, "center", center_);
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void Collider::OnActivated() { PhysicsWorld::Get().Add(this); }

@@ -18,6 +18,8 @@ class btCollisionShape;
 
 namespace engine {
 
+class Transform;
+
 class Collider : public Component {
 public:
     static constexpr std::string_view TypeName = "Collider";
@@ -42,7 +44,7 @@ protected:
     void OnDeactivated() override;
 
     // A shape field changed: the world rebuilds the shape at its next sync.
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
     // The Bullet shape for this collider at the given (positive) world scale.
     virtual std::unique_ptr<btCollisionShape> BuildShape(glm::vec3 scale) const = 0;
 
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     glm::vec3 syncedScale_{0.f};
     uint64_t syncedVersion_ = 0;
+    Ref<Transform> watched_;  // the transform whose moves it watches while in the world
     bool shapeDirty_ = true;
     int worldIndex_ = -1;
 };

@@ -68,6 +68,8 @@ void PhysicsWorld::Add(Collider* c) {
     }
     c->shapeDirty_ = true;
     AddIndexed(colliders_, c);
+    c->watched_ = c->GetTransform();
+    if (Transform* t = c->watched_.Get()) t->WatchMoves(true);
     Sync(c);
     world_->addCollisionObject(c->object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -76,6 +78,7 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     if (!c->InWorld()) return;
     world_->removeCollisionObject(c->object_.get());
     RemoveIndexed(colliders_, c);
+    Unwatch(c);
     triggers_.Forget(c, notify);
 }
 
@@ -105,8 +108,31 @@ void PhysicsWorld::Sync(Collider* c) {
     if (object->getBroadphaseHandle()) world_->updateSingleAabb(object);
 }
 
+// Through a Ref: a collider deleted with its object may find its transform gone already.
+void PhysicsWorld::Unwatch(Collider* c) {
+    if (Transform* t = c->watched_.Get()) t->WatchMoves(false);
+    c->watched_ = {};
+}
+
+void PhysicsWorld::SyncObject(const Transform& moved) {
+    for (Collider* c : moved.GetGameObject()->GetComponents<Collider>()) {
+        if (c->InWorld()) Sync(c);
+    }
+}
+
+void PhysicsWorld::QueueShapeChange(Collider* c) {
+    if (c->InWorld()) reshaped_.emplace_back(c);
+}
+
 void PhysicsWorld::SyncMoved() {
-    for (Collider* c : colliders_) Sync(c);
+    for (const Ref<Transform>& t : Transform::TakeMoved()) {
+        if (const Transform* moved = t.Get()) SyncObject(*moved);
+    }
+    std::vector<Ref<Collider>> reshaped;
+    reshaped.swap(reshaped_);
+    for (const Ref<Collider>& c : reshaped) {
+        if (Collider* live = c.Get(); live && live->InWorld()) Sync(live);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -122,9 +148,12 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Clear() {
     for (Collider* c : colliders_) {
         world_->removeCollisionObject(c->object_.get());
+        Unwatch(c);
         c->worldIndex_ = -1;
     }
     colliders_.clear();
+    reshaped_.clear();
+    Transform::TakeMoved();
     for (Rigidbody* b : bodies_) b->worldIndex_ = -1;
     bodies_.clear();
     triggers_.Clear();

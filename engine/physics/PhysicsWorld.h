@@ -2,6 +2,8 @@
 // PhysicsWorld: the engine's one Bullet collision world (internal to the physics module). It owns
 // the registration of active colliders and bodies, keeps each collider's Bullet object in step with
 // its transform, runs the fixed step (bodies, sync, triggers) and is emptied by the world reset.
+// A sync visits only what changed: the colliders whose transform (or an ancestor) moved, which the
+// transforms report as they move, and those whose shape changed.
 // Bullet's own group and mask filter is left open: every query filters by layer in its callback.
 #include "engine/physics/TriggerTracker.h"
 
@@ -15,6 +17,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -28,6 +31,8 @@ public:
 
     // Syncs every collider whose transform or shape changed since its last sync.
     void SyncMoved();
+    // A collider's shape field changed: it syncs (its shape rebuilt) at the next sync.
+    void QueueShapeChange(Collider* collider);
     // One fixed step: bodies move, colliders sync, trigger events go out.
     void Step(float dt);
     // Empties the world (world reset); colliders still alive count as out of it.
@@ -44,6 +49,8 @@ public:
 private:
     PhysicsWorld();
     void Sync(Collider* collider);
+    void SyncObject(const Transform& moved);
+    static void Unwatch(Collider* collider);
     // The colliders_ and bodies_ lists: each item knows its index; removal swaps with the last.
     template <class T> static void AddIndexed(std::vector<T*>& list, T* item);
     template <class T> static void RemoveIndexed(std::vector<T*>& list, T* item);
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Ref<Collider>> reshaped_;
     TriggerTracker triggers_;
 };
 

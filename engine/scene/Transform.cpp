@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 uint64_t g_versionCounter = 0;
+std::vector<Ref<Transform>> g_moved;
 }
 
 glm::quat QuatFromEuler(glm::vec3 d) {
@@ -43,7 +44,38 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 
 void Transform::Touch() {
     version_ = ++g_versionCounter;
+    if (watchedBelow_ > 0) QueueMoved();
     OnTransformChanged();
+}
+
+void Transform::QueueMoved() {
+    if (watchers_ > 0 && !queuedMove_) {
+        queuedMove_ = true;
+        g_moved.emplace_back(this);
+    }
+    for (Transform* c : children_) {
+        if (c->watchedBelow_ > 0) c->QueueMoved();
+    }
+}
+
+void Transform::AddWatchedBelow(Transform* from, int delta) {
+    for (Transform* t = from; t; t = t->parent_) t->watchedBelow_ += delta;
+}
+
+void Transform::WatchMoves(bool watch) {
+    if (!watch && watchers_ == 0) return;
+    const int delta = watch ? 1 : -1;
+    watchers_ += delta;
+    AddWatchedBelow(this, delta);
+}
+
+std::vector<Ref<Transform>> Transform::TakeMoved() {
+    std::vector<Ref<Transform>> moved;
+    moved.swap(g_moved);
+    for (const Ref<Transform>& t : moved) {
+        if (Transform* live = t.Get()) live->queuedMove_ = false;
+    }
+    return moved;
 }
 
 uint64_t Transform::Version() const {
@@ -135,6 +167,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool was = go->activeInHierarchy_;
 
     Scene* sceneOfOld = go->GetScene();
+    AddWatchedBelow(parent_, -watchedBelow_);
+    AddWatchedBelow(parent, watchedBelow_);
     if (parent_) {
         std::erase(parent_->children_, this);
     } else if (go->scene_) {

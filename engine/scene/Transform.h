@@ -71,11 +71,21 @@ public:
     // Grows on every change of this transform or an ancestor's; lets caches know when to refresh.
     uint64_t Version() const;
 
+    // Move watching, for the collision world: while watched (a count), a change of this transform or
+    // of an ancestor puts it once on the moved list, so the world syncs what moved instead of
+    // checking every collider before each query.
+    void WatchMoves(bool watch);
+    // The watched transforms that changed since the last call, each once (a destroyed one reads none).
+    static std::vector<Ref<Transform>> TakeMoved();
+
 protected:
     virtual void OnTransformChanged() {}
     void Touch();
 
 private:
+    void QueueMoved();
+    static void AddWatchedBelow(Transform* from, int delta);
+
     friend class GameObject;
     friend class Scene;
     friend class Lifecycle;
@@ -86,6 +96,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    int watchers_ = 0;      // watchers of this transform itself
+    int watchedBelow_ = 0;  // watchers of this transform and every descendant
+    bool queuedMove_ = false;
 };
 
 glm::quat QuatFromEuler(glm::vec3 degrees);

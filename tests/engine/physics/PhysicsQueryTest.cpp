@@ -255,6 +255,33 @@ TEST_F(PhysicsQuery, QueriesSeeTheCurrentPlacementAndEnabledState) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
 }
 
+// The world syncs only what moved: moves of far ancestors, of a new parent after a reparent (and not
+// of the old one), and shape changes without any move all reach the next query.
+TEST_F(PhysicsQuery, QueriesFollowAncestorsReparentingAndShapeChanges) {
+    engine::GameObject* grand = At("Grand", {0, 0, 0});
+    engine::GameObject* parent = At("Parent", {0, 0, 0});
+    parent->GetTransform()->SetParent(grand->GetTransform());
+    engine::SphereCollider* target = Sphere({0, 0, 10}, 1.f);
+    target->GetTransform()->SetParent(parent->GetTransform());
+    RaycastHit hit;
+    grand->GetTransform()->SetPosition({0, 0, 5});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 14.f, kTol);
+
+    engine::GameObject* other = At("Other", {0, 0, 0});
+    target->GetTransform()->SetParent(other->GetTransform());
+    grand->GetTransform()->SetPosition({0, 0, 50});  // the old family moves away without it
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 14.f, kTol);
+    other->GetTransform()->SetPosition({0, 0, 2});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 16.f, kTol);
+
+    target->SetRadius(3.f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 14.f, kTol);
+}
+
 TEST_F(PhysicsQuery, DestroyedCollidersAreNeverReturned) {
     Collider* deferred = Sphere({0, 0, 10}, 1.f);
     Collider* immediate = Box({0, 0, 5}, {1, 1, 1});
