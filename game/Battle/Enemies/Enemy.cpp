@@ -125,6 +125,9 @@ void Enemy::DealDamage(float value) {
     Flash();
 }
 
+// Leaving the last field gives back exactly the speed from before the first (a division by the
+// exit's multiplier would not: by 0 it cannot, and a float product and quotient need not meet). A
+// multiplier of 0 or less stops the enemy; one that is not a number leaves the speed as it is.
 void Enemy::SetSlowDown(Bullets::SlowDownField* field, bool entering, float multiplier) {
     if (!field) return;
     auto it = std::find_if(slowDownFields.begin(), slowDownFields.end(),
@@ -133,12 +136,21 @@ void Enemy::SetSlowDown(Bullets::SlowDownField* field, bool entering, float mult
     if (it != slowDownFields.end()) {
         if (entering) return;
         slowDownFields.erase(it);
-        if (slowDownFields.empty() && agent && multiplier != 0.f) agent->SetSpeed(agent->Speed() / multiplier);
+        if (slowDownFields.empty() && agent) agent->SetSpeed(speedBeforeSlowDown);
         return;
     }
     if (!entering) return;
-    if (slowDownFields.empty() && agent) agent->SetSpeed(agent->Speed() * multiplier);
+    if (slowDownFields.empty() && agent) {
+        speedBeforeSlowDown = agent->Speed();
+        agent->SetSpeed(SlowedSpeed(speedBeforeSlowDown, multiplier));
+    }
     slowDownFields.emplace_back(field);
+}
+
+float Enemy::SlowedSpeed(float speed, float multiplier) {
+    if (!std::isfinite(multiplier)) return speed;
+    const float slowed = speed * std::max(multiplier, 0.f);
+    return std::isfinite(slowed) ? slowed : speed;
 }
 
 void Enemy::DieOnFail() {
@@ -156,14 +168,21 @@ void Enemy::Die() {
     deathSound.Play();
     death.Raise();
     EventBus::EnemyDeath().Raise(this, isRewarded);
-    ReleaseBars();
+    // The floating bar goes at the end of the frame; until then it is still bound, so the killing
+    // hit's value reaches it. The stage bar is hidden and let go at once.
+    if (auto* bar = hud.Get()) DestroyFloatingBar(bar);
+    UnbindStageBar();
+}
+
+void Enemy::UnbindStageBar() {
+    if (auto* bar = stageHealthHUD.Get()) ReleaseStageBar(bar);
+    stageHealthHUD = {};
 }
 
 void Enemy::ReleaseBars() {
     if (auto* bar = hud.Get()) DestroyFloatingBar(bar);
     hud = {};
-    if (auto* bar = stageHealthHUD.Get()) ReleaseStageBar(bar);
-    stageHealthHUD = {};
+    UnbindStageBar();
 }
 
 void Enemy::RemoveBody() {
@@ -204,7 +223,11 @@ void Enemy::SetEmission(float value) {
     r->SetEmissionColor(glm::vec4(v, v, v, 1.f));
 }
 
-void Enemy::RangedHit() { StrikeHero(damage, GetTransform()->Position()); }
+// A "Fire" event that the death animation still raises hurts nobody.
+void Enemy::RangedHit() {
+    if (isDead) return;
+    StrikeHero(damage, GetTransform()->Position());
+}
 
 engine::Routine Enemy::AttackRoutine() {
     while (true) {

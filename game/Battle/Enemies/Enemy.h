@@ -62,8 +62,10 @@ public:
     // at 0 or below (inside this call), updates the bars and flashes.
     void DealDamage(float value);
     // Slow-down bookkeeping of the fields the enemy is inside: only the first field entered
-    // slows it; the speed comes back when the last one is left.
+    // slows it; the speed from before it comes back when the last one is left.
     void SetSlowDown(Bullets::SlowDownField* field, bool entering, float multiplier);
+    // The walking speed under a field's multiplier: never negative, never not a number.
+    static float SlowedSpeed(float speed, float multiplier);
     // The stage end: the death no longer counts as a kill, then the enemy dies.
     void DieOnFail();
 
@@ -84,6 +86,7 @@ private:
     void SetEmission(float value);
     void RangedHit();
     void ReleaseBars();
+    void UnbindStageBar();
     engine::Routine AttackRoutine();
     engine::Routine DeathRoutine(float delay);
 
@@ -112,6 +115,7 @@ private:
     engine::Ref<UI::StageHealthBarHUD> stageHealthHUD;
     engine::TweenHandle flashTween;
     std::vector<engine::Ref<Bullets::SlowDownField>> slowDownFields;
+    float speedBeforeSlowDown = 0.f;  // the agent's speed as the first field was entered
     int fireTriggerHash = 0;
     engine::Event<> death;
 };

@@ -16,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/graphics/GraphicsModule.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Enemies::testing {
@@ -68,6 +70,13 @@ protected:
     }
 
     // The scheduler at (x, 0, z), with the given actions.
+    // A walking enemy of kind "Runner" (speed 3) from a scheduler at (0, 0, 20), with its agent.
+    std::pair<Enemy*, engine::NavMeshAgent*> Runner() {
+        Kind("Runner", 0, 10.f, R"(, "navigationAgent": "@:NavMeshAgent")", R"({"type": "NavMeshAgent"},)");
+        Enemy* e = MakeSpawner(0.f, 20.f)->Spawn(*Config("Runner"));
+        return {e, e ? e->GetGameObject()->GetComponent<engine::NavMeshAgent>() : nullptr};
+    }
+
     EnemySpawnController* MakeSpawner(float x, float z, std::vector<EnemySpawnInfo> actions = {},
                                       float lateralLimit = 3.f, float interval = 1.f) {
         Asset("Templates/Spawner",

@@ -18,8 +18,10 @@
 #include "UI/UIController.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Corvane::Enemies::testing {
 namespace {
@@ -240,11 +242,43 @@ TEST_F(EnemiesTest, RangedEnemyStopsAndTriggersAttacksAtItsFireRate) {
     EXPECT_FALSE(e->IsDead());
 }
 
-TEST_F(EnemiesTest, OverlappingSlowFieldsSlowOnceAndTheLastToLeaveRestores) {
-    Kind("Runner", 0, 10.f, R"(, "navigationAgent": "@:NavMeshAgent")", R"({"type": "NavMeshAgent"},)");
+// A "Fire" event raised by a dead enemy's clip hurts nobody.
+TEST_F(EnemiesTest, ADeadEnemysFireEventHurtsNobody) {
+    auto* hero = MakeHero(25.f);
     auto* spawner = MakeSpawner(0.f, 20.f);
-    Enemy* e = spawner->Spawn(*Config("Runner"));
-    auto* agent = e->GetGameObject()->GetComponent<engine::NavMeshAgent>();
+    Enemy* archer = spawner->Spawn(*Config("Archer"));
+    archer->GetTransform()->SetPosition({0.f, 0.f, 2.5f});
+    Frames(1);
+    auto* relay = archer->GetGameObject()->GetComponent<Animations::AnimationEventsInterceptor>();
+    relay->OnAnimationEvent("Fire", "");
+    EXPECT_FLOAT_EQ(hero->Health(), 15.f);
+    archer->DealDamage(1e6f);
+    relay->OnAnimationEvent("Fire", "");
+    EXPECT_FLOAT_EQ(hero->Health(), 15.f);
+}
+
+// Whatever a field's multiplier, the speed in it is a number of at least 0, and leaving the last
+// field gives back exactly the speed from before the first.
+TEST_F(EnemiesTest, AnyMultiplierSlowsToAValidSpeedAndLeavingRestoresItExactly) {
+    auto [e, agent] = Runner();
+    auto* field = engine::GameObject::Create("Field")->AddComponent<Bullets::SlowDownField>();
+    agent->SetSpeed(2.7f);
+    struct Case {
+        float multiplier, inside;
+    };
+    for (const Case& c : {Case{0.3f, 0.81f}, Case{0.f, 0.f}, Case{-2.f, 0.f},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 2.7f},
+                          Case{std::numeric_limits<float>::infinity(), 2.7f}, Case{2e38f, 2.7f}}) {
+        SCOPED_TRACE(c.multiplier);
+        e->SetSlowDown(field, true, c.multiplier);
+        EXPECT_FLOAT_EQ(agent->Speed(), c.inside);
+        e->SetSlowDown(field, false, c.multiplier);
+        EXPECT_EQ(agent->Speed(), 2.7f);
+    }
+}
+
+TEST_F(EnemiesTest, OverlappingSlowFieldsSlowOnceAndTheLastToLeaveRestores) {
+    auto [e, agent] = Runner();
     ASSERT_NE(agent, nullptr);
     EXPECT_FLOAT_EQ(agent->Speed(), 3.f);
     auto* a = engine::GameObject::Create("A")->AddComponent<Bullets::SlowDownField>();
@@ -319,7 +353,8 @@ protected:
         EnemiesTest::SetUp();
         engine::RegisterUiTypes();
         RegisterGameUiTypes();
-        Asset("Templates/Bar", R"({"type": "Template", "name": "Bar", "rect": {}, "components": [{"type": "HealthBarHUD"}]})");
+        Asset("Templates/Bar", R"({"type": "Template", "name": "Bar", "rect": {},
+            "components": [{"type": "Slider"}, {"type": "HealthBarHUD", "slider": "@:Slider"}]})");
         Asset("Parameters/GeneralParameters", R"({"type": "GeneralParameters", "healthBarHUDTemplate": "Templates/Bar"})");
         Asset("Templates/UI", R"({"type": "Template", "name": "UI", "rect": {},
             "components": [{"type": "Canvas"}, {"type": "UIController", "screensRoot": "@Screens", "hudLayer": "@HUD"}],
@@ -369,7 +404,11 @@ TEST_F(EnemyBarsTest, MiniBossBarLivesUnderTheHudLayerUntilTheDeath) {
     (void)normal;
     EXPECT_EQ(ui->HUDLayer()->GetGameObject()->GetComponentsInChildren<UI::HealthBarHUD>(true).size(), 1u);
     chief->GetTransform()->SetPosition({0.f, 0.f, 0.f});
-    chief->DealDamage(1000.f);
+    chief->DealDamage(40.f);
+    EXPECT_FLOAT_EQ(hud->Slider()->Value(), 0.6f);
+    chief->DealDamage(1000.f);  // the killing hit still reaches the bar, which goes at the frame end
+    ASSERT_TRUE(hud);
+    EXPECT_FLOAT_EQ(hud->Slider()->Value(), 0.f);
     Frames(1);
     EXPECT_FALSE(hud);
 }
