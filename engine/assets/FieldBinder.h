@@ -34,7 +34,8 @@ public:
     virtual ~FieldBinder() = default;
 
     virtual bool IsReading() const = 0;
-    // Reading: whether the key is present (the empty key names the current node itself).
+    // Reading: whether the key is present (the empty key names the current node itself, which a
+    // null array element is not).
     virtual bool Has(std::string_view key) const = 0;
 
     // The empty key binds the current node itself (array elements).

@@ -37,7 +37,7 @@ std::string JsonReader::Where(std::string_view key) const {
 void JsonReader::Report(std::string_view key, std::string_view problem) { context_.Report(Where(key), problem); }
 
 bool JsonReader::Has(std::string_view key) const {
-    if (key.empty()) return true;
+    if (key.empty()) return !node_.is_null();
     return node_.is_object() && node_.find(key) != node_.end();
 }
 

@@ -25,7 +25,21 @@ void LevelsParameters::BindFields(engine::FieldBinder& b) {
     ParametersAsset::BindFields(b);
     engine::Bind(b, "levels", levels);
     engine::Bind(b, "difficulty", difficulty);
-    engine::Bind(b, "definedRewards", definedRewards);
+    BindDefinedRewards(b);
+}
+
+// A scripted list may be none (null in the designer's array): that run gets the kill-based drops.
+// Read as a list it would be refused as no object and leave an empty list that gives nothing.
+void LevelsParameters::BindDefinedRewards(engine::FieldBinder& b) {
+    b.Array(
+        "definedRewards", definedRewards.size(), [this](size_t n) { definedRewards.resize(n); },
+        [this](engine::FieldBinder& element, size_t i) {
+            if (element.IsReading() && !element.Has("")) {
+                definedRewards[i] = nullptr;
+                return;
+            }
+            engine::Bind(element, "", definedRewards[i]);
+        });
 }
 
 }  // namespace Corvane::Levels

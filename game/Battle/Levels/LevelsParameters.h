@@ -19,7 +19,7 @@ public:
     // Entries are none where the designer's path names no stage config (reported at load).
     const std::vector<std::shared_ptr<LevelConfig>>& Levels() const { return levels; }
     const std::vector<LevelInfo>& Difficulty() const { return difficulty; }
-    // Entries may be none (a run without a scripted list).
+    // Entries may be none (null in the designer data: a run without a scripted list).
     const std::vector<DefinedRewardsPtr>& DefinedRewards() const { return definedRewards; }
 
     // The row of the selected stage; the last row past the end, a neutral row without any.
@@ -29,6 +29,8 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 private:
+    void BindDefinedRewards(engine::FieldBinder& b);
+
     std::vector<std::shared_ptr<LevelConfig>> levels;
     std::vector<LevelInfo> difficulty;
     std::vector<DefinedRewardsPtr> definedRewards;

@@ -10,6 +10,7 @@
 #include "Battle/Heroes/HeroController.h"
 #include "Foundation/Objects.h"
 #include "Battle/Levels/LevelController.h"
+#include "Battle/Levels/LevelsGlobal.h"
 #include "Battle/Levels/LevelsParameters.h"
 #include "Foundation/EventBus.h"
 #include "Foundation/FoundationState.h"
@@ -243,6 +244,25 @@ TEST_F(StageFlowTest, ScriptedListReplacesDropsAndALeaveSkipsIt) {
             leave ? std::vector<std::string>{"xp:14"} : std::vector<std::string>{"xp:21", "item:0", "item:0", "hard:7"};
         EXPECT_EQ(ResultLines(), expected);
     }
+}
+
+// A scripted list that is none (null in the designer data) loads without a complaint and gives its
+// run the kill-based drops; the lists around it stay in their places.
+TEST_F(StageFlowTest, ANoneScriptedListFallsBackToTheKillDrops) {
+    engine::LogCapture log;
+    Tuning(5, 1, 3, 4, R"([null, {"rewards": [{"Type": 0, "Currency": 1, "Amount": 3}]}])");
+    const auto& lists = Global::LevelsParameters()->DefinedRewards();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], nullptr);
+    ASSERT_NE(lists[1], nullptr);
+    EXPECT_EQ(lists[1]->Rewards.size(), 1u);
+    MakeStage();
+    Kills(6);
+    Win();
+    AwaitResult();
+    const std::vector<std::string> expected = {"xp:49", "hard:1", "soft:7", "item:0", "item:0", "blueprint:1"};
+    EXPECT_EQ(ResultLines(), expected);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 // The first end wins: a leave after the win changes nothing, and the remaining enemies die unrewarded.
