@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -67,9 +68,25 @@ void FloatingText::Init(int value, glm::vec3 worldPosition) {
     }
 
     const glm::vec2 r = engine::Random::Global().InsideUnitCircle();
-    engine::Tweens::LocalMove(GetTransform(), {r.x * DriftDistance, std::abs(r.y) * DriftDistance, 0.f},
-                              DisappearDuration)
-        .SetRelative()
+    Drift({r.x * DriftDistance, std::abs(r.y) * DriftDistance});
+}
+
+// A UI item's place is its anchored position (the layout writes its local position from it every
+// pass), so that is what drifts; any other transform moves its local position.
+void FloatingText::Drift(glm::vec2 offset) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+    if (!rect) {
+        engine::Tweens::LocalMove(GetTransform(), glm::vec3(offset, 0.f), DisappearDuration)
+            .SetRelative()
+            .SetEase(engine::Ease::OutQuad);
+        return;
+    }
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Tweens::To([ref] { return ref ? ref->AnchoredPosition() : glm::vec2(0.f); },
+                       [ref](glm::vec2 p) {
+                           if (ref) ref->SetAnchoredPosition(p);
+                       },
+                       rect->AnchoredPosition() + offset, DisappearDuration, rect)
         .SetEase(engine::Ease::OutQuad);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -34,6 +35,8 @@ public:
     void BindFields(engine::FieldBinder& b) override;
 
 private:
+    void Drift(glm::vec2 offset);
+
     engine::Ref<engine::FadeGroup> canvasGroup;
     engine::Ref<engine::Text> valueText;
     std::string valueTextFormat = "{0}";

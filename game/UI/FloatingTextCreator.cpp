@@ -1,6 +1,7 @@
 #include "UI/FloatingTextCreator.h"
 
 #include "Battle/GeneralParameters.h"
+#include "Foundation/Extensions.h"
 #include "UI/FloatingText.h"
 #include "UI/UIController.h"
 
@@ -9,22 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Corvane::UI {
-
-namespace {
-
-// Toward zero, with amounts beyond the integer range held at its ends and a non-number read as 0
-// (a plain cast of those is undefined).
-int TruncateDamage(float damage) {
-    if (std::isnan(damage)) return 0;
-    constexpr float top = 2147483520.f;  // the largest float below 2^31
-    return static_cast<int>(std::clamp(damage, -top, top));
-}
-
-}  // namespace
 
 FloatingText* FloatingTextCreator::Create(float damage, glm::vec3 worldPosition, bool isRed) {
     GeneralParameters* parameters = GeneralParameters::Instance();
@@ -40,7 +26,7 @@ FloatingText* FloatingTextCreator::Create(float damage, glm::vec3 worldPosition,
         if (object) engine::Destroy(object);
         return nullptr;
     }
-    text->Init(TruncateDamage(damage), worldPosition);
+    text->Init(Extensions::TruncateToInt(damage), worldPosition);
     if (isRed) text->SetColor({1.f, 0.f, 0.f, 1.f});
     return text;
 }

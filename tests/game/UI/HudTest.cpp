@@ -15,6 +15,7 @@
 #include "UI/SpeedButton.h"
 #include "UI/StageHealthBarHUD.h"
 
+#include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace Corvane::UI::testing {
@@ -237,7 +239,7 @@ TEST_F(FloatingTextTest, NumbersAreTruncatedAtLeastOneRedOnlyForTheHeroAndLiveHa
     const Case cases[] = {{0.4f, false, "-1"},
                           {7.9f, true, "-7"},
                           {-3.f, false, "-1"},
-                          {std::numeric_limits<float>::infinity(), false, "-2147483520"},
+                          {std::numeric_limits<float>::infinity(), false, "-2147483647"},
                           {std::numeric_limits<float>::quiet_NaN(), false, "-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -255,6 +257,29 @@ TEST_F(FloatingTextTest, NumbersAreTruncatedAtLeastOneRedOnlyForTheHeroAndLiveHa
         EXPECT_TRUE(object);
         Frames(6);
         EXPECT_FALSE(object);
+    }
+}
+
+// A number drifts from where it appears by (r.x * 30, |r.y| * 30) for r a random point of the unit
+// disc, in 0.3 s of game time, and stands still while the time does.
+TEST_F(FloatingTextTest, NumbersDriftUpAndSidewaysByUpToThirtyUnits) {
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Random draws = engine::Random::Global();  // the draw the number is about to make
+        const glm::vec2 r = draws.InsideUnitCircle();
+        FloatingText* number = FloatingTextCreator::Create(5.f, {0.5f * i, 0, 0});
+        ASSERT_NE(number, nullptr);
+        auto* rect = dynamic_cast<engine::RectTransform*>(number->GetTransform());
+        const glm::vec2 start = rect->AnchoredPosition();
+        engine::Time::SetTimeScale(0.f);
+        Frames(10);
+        EXPECT_EQ(rect->AnchoredPosition(), start);
+        engine::Time::SetTimeScale(1.f);
+        Frames(19);
+        const glm::vec2 moved = rect->AnchoredPosition() - start;
+        EXPECT_NEAR(moved.x, r.x * 30.f, 1e-3f);
+        EXPECT_NEAR(moved.y, std::abs(r.y) * 30.f, 1e-3f);
+        EXPECT_GT(glm::length(moved), 0.f);
     }
 }
 
