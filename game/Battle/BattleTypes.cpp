@@ -2,6 +2,7 @@
 
 #include "Audio/AudioBank.h"
 #include "Audio/AudioManager.h"
+#include "Battle/BattleRandom.h"
 #include "Battle/GeneralParameters.h"
 #include "Battle/Levels/GameController.h"
 #include "Battle/Levels/LevelConfig.h"
@@ -74,6 +75,7 @@ void RegisterBattleTypes() {
 }
 
 void ResetBattleState() {
+    BattleRandom::Install(nullptr);
     Enemies::ResetEnemySpawnControllerState();
     Turrets::ResetTurretsState();
     Levels::ResetLevelControllerState();

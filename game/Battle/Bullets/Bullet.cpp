@@ -1,12 +1,12 @@
 #include "Battle/Bullets/Bullet.h"
 
+#include "Battle/BattleRandom.h"
 #include "Battle/Enemies/DamageNumbers.h"
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Bullets/BlastEffect.h"
 #include "Battle/Enemies/LiveEnemies.h"
 
 #include "engine/assets/FieldBinder.h"
-#include "engine/core/Random.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
@@ -79,7 +79,7 @@ void Bullet::OnEnemyHit(Enemies::Enemy& enemy, glm::vec3 point) {
 
 void Bullet::TryExplode(glm::vec3 point, const Enemies::Enemy* excluded) {
     if (!isExplosionEnabled || isSubbulet) return;
-    if (engine::Random::Global().Value() > explosionChance) return;
+    if (BattleRandom::Current().Value() > explosionChance) return;
     SpawnBlastEffect(explosionVFX.get(), point, explosionRadius);
     for (Enemies::Enemy* enemy : Enemies::LiveEnemiesWithin(point, explosionRadius)) {
         if (enemy == excluded) continue;

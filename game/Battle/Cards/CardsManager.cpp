@@ -1,5 +1,6 @@
 #include "Battle/Cards/CardsManager.h"
 
+#include "Battle/BattleRandom.h"
 #include "Battle/Cards/CardsParameters.h"
 #include "Battle/Heroes/HeroController.h"
 #include "Battle/Levels/LevelController.h"
@@ -10,7 +11,6 @@
 #include "Progression/TurretsManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ std::vector<CardConfigPtr> CardsManager::GenerateCards() {
     std::vector<std::pair<float, CardConfigPtr>> keyed;
     if (CardsParameters* parameters = CardsParameters::Instance()) {
         for (const CardConfigPtr& card : parameters->Cards()) {
-            if (card && CheckCardConditions(*card)) keyed.emplace_back(engine::Random::Global().Value(), card);
+            if (card && CheckCardConditions(*card)) keyed.emplace_back(BattleRandom::Current().Value(), card);
         }
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

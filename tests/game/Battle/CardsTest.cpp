@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "support/BattleSeams.h"
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,17 @@ TEST_F(CardsTest, DrawHoldsThreeDistinctEligibleCardsOrNoOfferAtAll) {
     UiDriver::Frames(1);
     EXPECT_EQ(ShownScreen(), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+}
+
+// The draw gives each eligible card, in pool order, one key and offers the three smallest; equal
+// keys keep pool order, and an ineligible card takes no key.
+TEST_F(CardsTest, TheDrawOffersTheEligibleCardsOfTheSmallestKeys) {
+    Campaign(1, true);
+    Pool({"HeroDamage", "ShootingTurretDamage", "HeroSubBullets", "HeroAddBullet", "HeroBulletsPenetration"}, {});
+    Corvane::testing::ScriptedBattleRandom keys({0.9f, 0.2f, 0.5f, 0.2f});
+    EXPECT_EQ(Probe::Draw(), (std::vector<CardConfigPtr>{Card("HeroSubBullets"), Card("HeroBulletsPenetration"),
+                                                         Card("HeroAddBullet")}));
+    EXPECT_EQ(keys.Made(), 4u);
 }
 
 TEST_F(CardsTest, FreshCampaignFirstOfferIsTheInitialCardsWithTheNewTurretInSlotOne) {

@@ -2,6 +2,7 @@
 // spawn positions, the damage fall-off along the lane, deaths and their reward flag, the hit
 // flash and the slow-down bookkeeping.
 #include "game/Battle/EnemiesFixture.h"
+#include "support/BattleSeams.h"
 
 #include "Battle/Animations/AnimationEventsInterceptor.h"
 #include "Battle/Bullets/SlowDownField.h"
@@ -242,8 +243,10 @@ TEST_F(EnemiesTest, RangedEnemyStopsAndTriggersAttacksAtItsFireRate) {
     EXPECT_FALSE(e->IsDead());
 }
 
-// A "Fire" event raised by a dead enemy's clip hurts nobody.
+// A ranged hit shows a red number of its damage where the enemy stands; a "Fire" event raised by
+// a dead enemy's clip hurts nobody and shows nothing.
 TEST_F(EnemiesTest, ADeadEnemysFireEventHurtsNobody) {
+    Corvane::testing::RecordingFloatingNumbers numbers;
     auto* hero = MakeHero(25.f);
     auto* spawner = MakeSpawner(0.f, 20.f);
     Enemy* archer = spawner->Spawn(*Config("Archer"));
@@ -252,9 +255,14 @@ TEST_F(EnemiesTest, ADeadEnemysFireEventHurtsNobody) {
     auto* relay = archer->GetGameObject()->GetComponent<Animations::AnimationEventsInterceptor>();
     relay->OnAnimationEvent("Fire", "");
     EXPECT_FLOAT_EQ(hero->Health(), 15.f);
+    const std::vector<Corvane::testing::RecordingFloatingNumbers::Number> shown = {
+        {10.f, archer->GetTransform()->Position(), true}};
+    EXPECT_EQ(numbers.Numbers(), shown);
     archer->DealDamage(1e6f);
+    numbers.Clear();
     relay->OnAnimationEvent("Fire", "");
     EXPECT_FLOAT_EQ(hero->Health(), 15.f);
+    EXPECT_TRUE(numbers.Numbers().empty());
 }
 
 // Whatever a field's multiplier, the speed in it is a number of at least 0, and leaving the last

@@ -6,6 +6,7 @@
 #include "Battle/Bullets/SlowDownField.h"
 
 #include "engine/core/Random.h"
+#include "support/BattleSeams.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 
@@ -68,6 +69,43 @@ TEST_F(ProjectilesTest, BulletHitsOnceAndOnlyAFullBulletExplodes) {
         EXPECT_FLOAT_EQ(Taken(far), 0.f);
         for (auto* e : {hit, near, far}) engine::Destroy(e->GetGameObject());
         Frames(1);
+    }
+}
+
+// A full bullet's hit explodes when the roll is at most the chance (0.4 here). Its numbers come in
+// order: the hit's at the hit point, then one at each enemy the blast reaches.
+TEST_F(ProjectilesTest, TheExplosionRollMeetsTheChanceAndTheNumbersComeInOrder) {
+    struct Case {
+        float roll;
+        bool explodes;
+    };
+    for (const Case& c : {Case{0.f, true}, Case{0.4f, true}, Case{0.41f, false}, Case{1.f, false}}) {
+        SCOPED_TRACE(c.roll);
+        TearDown();
+        SetUp();
+        Corvane::testing::ScriptedBattleRandom roll({c.roll});
+        Corvane::testing::RecordingFloatingNumbers numbers;
+        Enemies::Enemy* hit = Foe({0.f, 0.f, 1.f});
+        Enemies::Enemy* near = Foe({1.5f, 0.f, 1.f});
+        Bullet* bullet = Shoot({0.f, 0.f, -2.f}, {0.f, 0.f, 1.f});
+        bullet->SetDamage(10.f);
+        bullet->SetPenetrations(1);
+        bullet->SetIsExplosionEnabled(true);
+        bullet->SetExplosionChance(0.4f);
+        bullet->SetExplosionRadius(2.f);
+        Frames(16);
+        EXPECT_EQ(roll.Made(), 1u);
+        EXPECT_FLOAT_EQ(Taken(near), c.explodes ? 10.f : 0.f);
+        ASSERT_EQ(numbers.Numbers().size(), c.explodes ? 2u : 1u);
+        const auto& first = numbers.Numbers()[0];
+        EXPECT_FLOAT_EQ(first.damage, 10.f);
+        EXPECT_FALSE(first.red);
+        EXPECT_NEAR(first.position.x, 0.f, 0.15f);  // where the sweep met the hit enemy
+        EXPECT_LT(first.position.z, 1.f);
+        if (c.explodes)
+            EXPECT_EQ(numbers.Numbers()[1], (Corvane::testing::RecordingFloatingNumbers::Number{
+                                                10.f, near->GetTransform()->Position(), false}));
+        (void)hit;
     }
 }
 
