@@ -21,14 +21,14 @@ namespace Corvane::testing {
 
 class ScriptedBattleRandom {
 public:
-    explicit ScriptedBattleRandom(std::vector<float> draws)
-        : draws_(std::make_shared<Draws>(std::move(draws))), previous_(BattleRandom::Install(draws_)) {}
-    ~ScriptedBattleRandom() { BattleRandom::Install(std::move(previous_)); }
+    explicit ScriptedBattleRandom(std::vector<float> values)
+        : draws(std::make_shared<Draws>(std::move(values))), previous(BattleRandom::Install(draws)) {}
+    ~ScriptedBattleRandom() { BattleRandom::Install(std::move(previous)); }
     ScriptedBattleRandom(const ScriptedBattleRandom&) = delete;
     ScriptedBattleRandom& operator=(const ScriptedBattleRandom&) = delete;
 
     // How many draws the battle has made so far.
-    size_t Made() const { return draws_->made; }
+    size_t Made() const { return draws->made; }
 
 private:
     struct Draws : BattleRandom {
@@ -40,8 +40,8 @@ private:
         std::vector<float> values;
         size_t made = 0;
     };
-    std::shared_ptr<Draws> draws_;
-    std::shared_ptr<BattleRandom> previous_;
+    std::shared_ptr<Draws> draws;
+    std::shared_ptr<BattleRandom> previous;
 };
 
 class RecordingFloatingNumbers {
@@ -54,13 +54,13 @@ public:
     };
 
     RecordingFloatingNumbers()
-        : recorder_(std::make_shared<Recorder>()), previous_(Enemies::FloatingNumberCreator::Install(recorder_)) {}
-    ~RecordingFloatingNumbers() { Enemies::FloatingNumberCreator::Install(std::move(previous_)); }
+        : recorder(std::make_shared<Recorder>()), previous(Enemies::FloatingNumberCreator::Install(recorder)) {}
+    ~RecordingFloatingNumbers() { Enemies::FloatingNumberCreator::Install(std::move(previous)); }
     RecordingFloatingNumbers(const RecordingFloatingNumbers&) = delete;
     RecordingFloatingNumbers& operator=(const RecordingFloatingNumbers&) = delete;
 
-    const std::vector<Number>& Numbers() const { return recorder_->numbers; }
-    void Clear() { recorder_->numbers.clear(); }
+    const std::vector<Number>& Numbers() const { return recorder->numbers; }
+    void Clear() { recorder->numbers.clear(); }
 
 private:
     struct Recorder : Enemies::FloatingNumberCreator {
@@ -69,8 +69,8 @@ private:
         }
         std::vector<Number> numbers;
     };
-    std::shared_ptr<Recorder> recorder_;
-    std::shared_ptr<Enemies::FloatingNumberCreator> previous_;
+    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<Enemies::FloatingNumberCreator> previous;
 };
 
 }  // namespace Corvane::testing
