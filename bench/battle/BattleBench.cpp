@@ -134,10 +134,13 @@ void BuildTurrets() {
     }
 }
 
-void TopUpBullets() {
+// The hero fires volleys until 200 of its bullets fly (counted on the ones it fired, untimed).
+void TopUpBullets(std::vector<engine::Ref<Corvane::Bullets::Bullet>>& flying) {
+    std::erase_if(flying, [](const engine::Ref<Corvane::Bullets::Bullet>& b) { return !b; });
     auto* hero = Corvane::Heroes::HeroController::Current();
-    size_t flying = engine::FindObjectsOfType<Corvane::Bullets::Bullet>(false).size();
-    for (int tries = 0; flying < kBulletsInFlight && tries < 50; ++tries) flying += hero->Fire().size();
+    for (int tries = 0; flying.size() < kBulletsInFlight && tries < 50; ++tries) {
+        for (Corvane::Bullets::Bullet* b : hero->Fire()) flying.emplace_back(b);
+    }
 }
 
 int CountMoved(const std::vector<engine::Ref<Corvane::Enemies::Enemy>>& enemies, const std::vector<glm::vec3>& before) {
@@ -162,6 +165,7 @@ void BM_BattleFrame(benchmark::State& state) {
     Frames(60);
     std::vector<double> ms;
     std::vector<glm::vec3> before;
+    std::vector<engine::Ref<Corvane::Bullets::Bullet>> flying;
     int moved = static_cast<int>(enemies.size()), frame = 0;
     for (auto _ : state) {
         if (frame % kFramesPerWalk == 0) {
@@ -175,7 +179,7 @@ void BM_BattleFrame(benchmark::State& state) {
             state.SkipWithError("time stopped during the battle (a card offer?)");
             break;
         }
-        TopUpBullets();
+        TopUpBullets(flying);
         const auto t0 = std::chrono::steady_clock::now();
         engine::FrameLoop::RunFrame(kStep);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

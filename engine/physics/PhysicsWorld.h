@@ -57,6 +57,9 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    // Every query and trigger test asks the broadphase trees directly; nothing reads overlapping
+    // pairs, so none are kept (a dense crowd would otherwise add thousands of pairs per move).
+    std::unique_ptr<btNullPairCache> pairCache_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<Collider*> colliders_;
