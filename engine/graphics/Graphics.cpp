@@ -33,6 +33,12 @@ struct GraphicsState {
     glm::vec3 ambient = kDefaultAmbient;
     RenderFrame lastFrame;
     int hook = -1;
+
+    // At exit without Shutdown: the UI stops naming the renderer before it goes, so that sprites
+    // released later never reach it.
+    ~GraphicsState() {
+        if (renderer && UiSystem::GetRenderer() == renderer.get()) UiSystem::SetRenderer(nullptr);
+    }
 };
 
 GraphicsState& State() {

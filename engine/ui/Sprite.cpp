@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VectorImage.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -60,10 +61,25 @@ int Sprite::RasterWidthFor(float pixelWidth, float pixelHeight) const {
     return StepFor(width);
 }
 
+Sprite::~Sprite() { ReleaseTextures(); }
+
+void Sprite::ReleaseTextures() {
+    Renderer* current = UiSystem::GetRenderer();
+    if (!current || current != uploadedTo_ || uploadGeneration_ != UiSystem::RendererGeneration()) return;
+    std::vector<TextureHandle> made;  // a width whose rasterising failed holds texture_ again
+    if (texture_) made.push_back(texture_);
+    for (const auto& [width, texture] : sized_)
+        if (texture && std::find(made.begin(), made.end(), texture) == made.end()) made.push_back(texture);
+    for (TextureHandle texture : made)
+        if (current->IsAlive(texture)) current->ReleaseTexture(texture);
+}
+
 TextureHandle Sprite::Texture(Renderer* renderer, float pixelWidth, float pixelHeight) {
     if (!renderer || pixels_.IsEmpty()) return {};
-    if (uploadedTo_ != renderer) {
+    const uint64_t generation = UiSystem::RendererGeneration();
+    if (uploadedTo_ != renderer || uploadGeneration_ != generation) {
         uploadedTo_ = renderer;
+        uploadGeneration_ = generation;
         texture_ = {};
         sized_.clear();
     }

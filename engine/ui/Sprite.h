@@ -7,11 +7,14 @@
 // rounded up to a few steps, one texture per step, so that an icon stays sharp on every screen and
 // two images of one icon at different sizes do not fight over one texture. With no renderer
 // (headless runs) a sprite has no texture and images draw their colour alone. A file that cannot be
-// read loads as a placeholder checker, and the loader logs why.
+// read loads as a placeholder checker, and the loader logs why. A sprite that goes (the assets a
+// scene change no longer uses) releases its textures, when the UI system's renderer that made them
+// is still the one in place.
 #include "engine/assets/Asset.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderHandles.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +28,9 @@ class Sprite : public Asset {
 public:
     Sprite() = default;
     explicit Sprite(engine::Image pixels) : pixels_(std::move(pixels)) {}
+    ~Sprite() override;
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
 
     // A vector sprite from SVG text; none (and the reason in `error`) when it cannot be read.
     static std::shared_ptr<Sprite> FromSvg(std::string svg, std::string* error = nullptr);
@@ -52,11 +58,13 @@ public:
 private:
     TextureHandle RasterTexture(Renderer* renderer);
     TextureHandle VectorTexture(Renderer* renderer, int width);
+    void ReleaseTextures();
 
     engine::Image pixels_;
     std::string svg_;
     bool placeholder_ = false;
     Renderer* uploadedTo_ = nullptr;
+    uint64_t uploadGeneration_ = 0;  // UiSystem::RendererGeneration when uploadedTo_ was taken
     TextureHandle texture_;
     std::map<int, TextureHandle> sized_;  // vector: textures by rasterised width
 };

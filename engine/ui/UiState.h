@@ -21,7 +21,6 @@ struct UiCanvasUnit {
 struct UiState {
     std::vector<Ref<Canvas>> canvases;
     UiDrawList lastList;
-    Renderer* renderer = nullptr;
     std::vector<UiCanvasUnit> units;  // sorted, refreshed by UpdateLayout
 };
 

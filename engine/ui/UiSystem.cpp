@@ -26,6 +26,9 @@ namespace {
 
 int g_inputHook = 0, g_renderHook = 0;
 bool g_drawListWanted = true;
+// Plain values, never destroyed: sprites released during static destruction still read them.
+Renderer* g_renderer = nullptr;
+uint64_t g_rendererGeneration = 0;
 
 void RenderPhase() {
     if (g_drawListWanted) {
@@ -223,9 +226,13 @@ GameObject* UiSystem::HitTest(glm::vec2 p) {
 }
 
 const UiDrawList& UiSystem::LastDrawList() { return UiGlobals().lastList; }
-void UiSystem::SetRenderer(Renderer* renderer) { UiGlobals().renderer = renderer; }
+void UiSystem::SetRenderer(Renderer* renderer) {
+    g_renderer = renderer;
+    ++g_rendererGeneration;
+}
+uint64_t UiSystem::RendererGeneration() { return g_rendererGeneration; }
 void UiSystem::SetDrawListWanted(bool wanted) { g_drawListWanted = wanted; }
-Renderer* UiSystem::GetRenderer() { return UiGlobals().renderer; }
+Renderer* UiSystem::GetRenderer() { return g_renderer; }
 
 void UiSystem::Install() {
     FrameLoop::RemoveHook(g_inputHook);
@@ -240,7 +247,8 @@ void UiSystem::Reset() {
     s.canvases.clear();
     s.units.clear();
     s.lastList.Clear();
-    s.renderer = nullptr;
+    g_renderer = nullptr;
+    ++g_rendererGeneration;
     ResetUiInput();
     Screen::Reset();
 }

@@ -48,6 +48,9 @@ public:
     // Textures of sprites are made on this renderer (none: images draw their colour alone).
     static void SetRenderer(Renderer* renderer);
     static Renderer* GetRenderer();
+    // Changes with every SetRenderer and reset: a texture made under one generation belongs to the
+    // renderer of that generation only, even when a later renderer has the same address.
+    static uint64_t RendererGeneration();
 
     // Canvas side.
     static void RegisterCanvas(Canvas* canvas);

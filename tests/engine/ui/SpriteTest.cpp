@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -39,6 +40,10 @@ protected:
         for (const ResourceCall& c : renderer.Calls())
             if (c.type == ResourceCallType::CreateTexture) widths.push_back(c.width);
         return widths;
+    }
+    static size_t Releases(const NullRenderer& r) {
+        return size_t(std::count_if(r.Calls().begin(), r.Calls().end(),
+                                    [](const ResourceCall& c) { return c.type == ResourceCallType::ReleaseTexture; }));
     }
     void DrawFrame() {
         UiSystem::UpdateLayout();
@@ -83,6 +88,29 @@ TEST_F(SpriteTest, ImagesOfOneIconAtTwoSizesKeepOneTextureEach) {
     DrawFrame();
     DrawFrame();
     EXPECT_EQ(TextureWidthsCreated(), (std::vector<int>{48, 384}));
+}
+
+// A scene change drops the sprites nothing uses: their textures go with them, but only on the
+// renderer that made them, never on one installed since.
+TEST_F(SpriteTest, ASpriteThatGoesReleasesItsTexturesOnTheRendererThatMadeThem) {
+    WriteFile("Half.svg", kHalfRed);
+    {
+        auto sprite = Resources::Load<Sprite>("Sprites/Half");
+        ASSERT_NE(sprite, nullptr);
+        sprite->Texture(&renderer, 40, 20);
+        sprite->Texture(&renderer, 300, 150);
+    }
+    EXPECT_EQ(Releases(renderer), 0u);  // the cache still holds it
+    EXPECT_EQ(Resources::UnloadUnused(), 1u);
+    EXPECT_EQ(Releases(renderer), 2u);
+
+    // A renderer installed since, even at the same address, does not own the old textures.
+    auto old = Sprite::FromSvg(kHalfRed);
+    old->Texture(&renderer, 40, 20);
+    UiSystem::SetRenderer(nullptr);
+    UiSystem::SetRenderer(&renderer);
+    old.reset();
+    EXPECT_EQ(Releases(renderer), 2u);
 }
 
 TEST_F(SpriteTest, UnreadablePicturesLoadAsALoggedPlaceholder) {
