@@ -127,6 +127,7 @@ private:
     void CheckBuildCards() {
         const auto& pool = Corvane::Global::CardsParameters()->Cards();
         for (const auto& turret : Corvane::Global::TurretsBank()->Items()) {
+            if (!turret) continue;
             const bool built = std::any_of(pool.begin(), pool.end(), [&](const auto& card) {
                 return card && card->TurretID() == turret->ID() && !card->Unlocker();
             });
@@ -268,6 +269,7 @@ private:
         for (int completed = 0; completed <= 2; ++completed) {
             std::shared_ptr<Corvane::Turrets::TurretConfig> first;
             for (const auto& t : bank) {
+                if (!t) continue;
                 if (!first || (t->UnlockLvl() <= completed + 1 && first->UnlockLvl() > completed + 1)) first = t;
             }
             if (first && checked.insert(first->ID()).second) CheckTurretPrice(*first, promise);
