@@ -81,7 +81,10 @@ void AudioSource::OnActivated() {
     if (playOnAwake_ && clip_) Play();
 }
 
+// A finished one-shot lets its source go at once, so sources that linger (a sound's object waits
+// for its delayed destroy, a component keeps its source between plays) never use up OpenAL's.
 void AudioSource::OnLateUpdate() {
+    voice_.ReleaseIfFinished();
     if (Transform* t = GetTransform()) voice_.SetPosition(t->Position());
 }
 

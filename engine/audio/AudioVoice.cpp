@@ -58,7 +58,8 @@ struct AudioVoice::Impl {
         alGenSources(1, &source);
         if (alGetError() != AL_NO_ERROR || source == 0) {
             source = 0;
-            Log::Once(LogLevel::Error, "AudioVoice: OpenAL has no source left; further voices stay silent");
+            // Every source is playing at once: a crowded moment, not a fault; this voice stays silent.
+            Log::Once(LogLevel::Warning, "AudioVoice: every OpenAL source is playing; voices past them stay silent");
             return false;
         }
         sourceDevice = audio_backend::DeviceId();
@@ -153,7 +154,11 @@ void AudioVoice::Play() {
 
 void AudioVoice::Stop() {
     impl_->startTime = 0.f;
-    if (impl_->Live()) alSourceStop(impl_->source);
+    impl_->Release();
+}
+
+void AudioVoice::ReleaseIfFinished() {
+    if (impl_->Live() && impl_->State() == AL_STOPPED) impl_->Release();
 }
 
 void AudioVoice::Pause() {

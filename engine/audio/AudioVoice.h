@@ -42,7 +42,10 @@ public:
 
     // Plays from the start, or from the time set while stopped; restarts a playing or paused voice.
     void Play();
+    // Stopping gives the OpenAL source back (a voice holds one only while it plays or is paused).
     void Stop();
+    // A voice that has played to its end gives its source back; the next Play takes a new one.
+    void ReleaseIfFinished();
     void Pause();
     void Resume();  // a paused voice goes on where it was
     bool IsPlaying() const;

@@ -110,3 +110,24 @@ TEST_F(AudioSceneTest, ClipsLoadByPathAndTheResetClosesTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// OpenAL has a few hundred sources; objects whose sound has ended (waiting for their delayed destroy,
+// or kept for another play) must not hold theirs, or a long session runs out and falls silent.
+TEST_F(AudioSceneTest, FinishedSoundsGiveTheirSourceBackSoALongSessionNeverRunsOut) {
+    engine::LogCapture log;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 100; ++i) MakeSource(false);  // every one of them stays
+        Frames(16);
+    }
+    AudioSource* last = MakeSource(false);
+    EXPECT_TRUE(last->IsPlaying());
+    EXPECT_FALSE(log.Contains("OpenAL"));
+    last->Stop();
+    EXPECT_FALSE(last->IsPlaying());
+    last->Play();
+    EXPECT_TRUE(last->IsPlaying());
+}
+
+}  // namespace
