@@ -123,18 +123,14 @@ void EnterNode(const UiNode& node, WalkState& s) {
     }
 }
 
-// A nested canvas unit starts with what its ancestors pass down.
+// A nested canvas unit starts with the fade and raycast state its ancestors pass down, but not
+// their viewport clip: it draws above them, so a raised list cell shows whole, with whatever it
+// holds beyond its edges (a tutorial arrow above a list's first row).
 WalkState InheritedState(RectTransform* rt) {
     std::vector<RectTransform*> chain;
     for (RectTransform* p = rt->ParentRect(); p; p = p->ParentRect()) chain.push_back(p);
     WalkState s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        UiNode& node = (*it)->Node();
-        EnterNode(node, s);
-        if (node.scroll && node.scroll->Enabled()) {
-            if (RectTransform* v = node.scroll->Viewport()) ClipTo(s, v->Node().screenRect);
-        }
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) EnterNode((*it)->Node(), s);
     return s;
 }
 
@@ -207,10 +203,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     list.Clear();
     UpdateLayout();
     for (const UiCanvasUnit& u : UiGlobals().units) {
-        const WalkState s = u.rect->ParentRect() ? InheritedState(u.rect) : WalkState{};
-        if (s.clipped) list.PushClip(s.clip);
-        DrawNode(u.rect, u.canvas, s, list);
-        if (s.clipped) list.PopClip();
+        DrawNode(u.rect, u.canvas, u.rect->ParentRect() ? InheritedState(u.rect) : WalkState{}, list);
     }
 }
 

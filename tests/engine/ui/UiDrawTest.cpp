@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine::testing {
@@ -59,6 +60,35 @@ TEST_F(UiTest, ScrollViewClipsItsContentInTheDrawListAndHits) {
     EXPECT_EQ(clicks, 1);
     scroll->SetNormalizedPosition({0, 0.5f});
     EXPECT_NEAR(RectOf(content)->ScreenRect().y, 390.f, 0.01f);
+}
+
+// A cell raised on its own sorted canvas (the tutorial's highlight) shows whole above the list,
+// with its arrow beyond the viewport's edge, and keeps taking taps.
+TEST_F(UiTest, ACellRaisedOnItsOwnCanvasIsNotClippedByTheScrollView) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* view = MakeBox("View", canvas, {200, 100});  // x 860..1060, y 490..590
+    GameObject* content = MakeBox("Content", view, {200, 100});
+    view->AddComponent<ScrollRect>()->SetContent(RectOf(content));
+    int clicks = 0;
+    GameObject* cell = MakeButton("Cell", content, {100, 50}, clicks)->GetGameObject();
+    RectOf(cell)->SetAnchoredPosition({0, 50});  // straddles the viewport's top edge: y 465..515
+    MakeBox("Arrow", cell, {40, 40}, {0, 60});    // above the cell, outside the viewport
+    UiSystem::UpdateLayout();
+    UiDriver::TapAt({960, 475});
+    EXPECT_EQ(clicks, 0);  // still under the viewport's clip
+
+    cell->AddComponent<Canvas>()->SetOverrideSorting(true);
+    cell->GetComponent<Canvas>()->SetSortingOrder(10);
+    cell->AddComponent<GraphicRaycaster>();
+    UiDrawList list;
+    UiSystem::BuildDrawList(list);
+    const auto& c = list.Commands();
+    ASSERT_EQ(c.back().type, UiCommandType::Quad);  // the arrow, drawn last and outside any clip
+    EXPECT_EQ(c.back().rect, (UiRect{940, 410, 40, 40}));
+    EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const UiCommand& k) { return k.type == UiCommandType::PushClip; }), 1);
+    EXPECT_EQ(c[c.size() - 3].type, UiCommandType::PopClip);  // the list's clip closed before the raised cell
+    UiDriver::TapAt({960, 475});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiTest, RichTextTagsSetSizeAndColourOfRuns) {
