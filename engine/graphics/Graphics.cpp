@@ -25,7 +25,7 @@ const glm::vec3 kDefaultAmbient{0.2f};
 
 struct GraphicsState {
     std::unique_ptr<Renderer> renderer;
-    std::array<MeshHandle, kPrimitiveNames.size()> primitives{};
+    std::array<MeshHandle, kPrimitiveNames.size() * 2> primitives{};  // full detail, then low
     std::map<std::string, TextureHandle, std::less<>> textures;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
@@ -108,10 +108,11 @@ void Graphics::Shutdown() {
     s.renderer.reset();
 }
 
-MeshHandle Graphics::PrimitiveMesh(PrimitiveType type) {
+MeshHandle Graphics::PrimitiveMesh(PrimitiveType type, PrimitiveDetail detail) {
     GraphicsState& s = State();
-    MeshHandle& mesh = s.primitives[static_cast<size_t>(type)];
-    if (!mesh || !GetRenderer().IsAlive(mesh)) mesh = GetRenderer().CreateMesh(Primitives::Make(type));
+    const size_t low = detail == PrimitiveDetail::Low ? kPrimitiveNames.size() : 0;
+    MeshHandle& mesh = s.primitives[low + static_cast<size_t>(type)];
+    if (!mesh || !GetRenderer().IsAlive(mesh)) mesh = GetRenderer().CreateMesh(Primitives::Make(type, detail));
     return mesh;
 }
 

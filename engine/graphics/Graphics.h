@@ -39,7 +39,8 @@ public:
     // Frees every resource and the renderer (before the GL context goes away).
     static void Shutdown();
 
-    static MeshHandle PrimitiveMesh(PrimitiveType type);
+    // The shared mesh of a primitive at that detail, made on first use.
+    static MeshHandle PrimitiveMesh(PrimitiveType type, PrimitiveDetail detail = PrimitiveDetail::Full);
     // "Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"; none for another name.
     static std::optional<PrimitiveType> PrimitiveByName(std::string_view name);
     // An image under the content folder, loaded once per renderer; none (logged once) when unreadable.

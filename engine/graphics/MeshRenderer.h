@@ -1,6 +1,7 @@
 #pragma once
 // MeshRenderer: draws one primitive mesh ("Cube", "Sphere", "Capsule", "Cylinder", "Plane",
-// "Quad") with the object's transform and a shared Material. The Set* overrides apply to this
+// "Quad") with the object's transform and a shared Material, at the detail its size in the
+// camera's view needs. The Set* overrides apply to this
 // renderer alone; the material asset is never changed through them. Without a material it draws
 // white, lit.
 #include "engine/graphics/Material.h"

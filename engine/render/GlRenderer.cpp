@@ -79,10 +79,8 @@ bool GlRenderer::Impl::Init() {
         !sprite.Build("", kSpriteVertex, kTintedFragment) || !ui.Build("", kSpriteVertex, kTintedFragment))
         return false;
     auto meshUniforms = [](const GlShader& s) {
-        return MeshUniforms{s.Uniform("uModel"),   s.Uniform("uViewProj"), s.Uniform("uNormalMat"),
-                            s.Uniform("uColor"),   s.Uniform("uEmission"), s.Uniform("uUvST"),
-                            s.Uniform("uFlipV"),   s.Uniform("uToLight"),  s.Uniform("uLightColor"),
-                            s.Uniform("uAmbient")};
+        return MeshUniforms{s.Uniform("uViewProj"), s.Uniform("uUvST"),       s.Uniform("uFlipV"),
+                            s.Uniform("uToLight"),  s.Uniform("uLightColor"), s.Uniform("uAmbient")};
     };
     litU = meshUniforms(lit);
     unlitU = meshUniforms(unlit);
@@ -93,6 +91,7 @@ bool GlRenderer::Impl::Init() {
     white = MakeTexture(1, 1, whitePixel);
     SetupDynamic<SpriteVertex>(spriteBuffer, 3, GL_FLOAT, GL_FALSE);
     SetupDynamic<UiVertex>(uiBuffer, 2, GL_UNSIGNED_BYTE, GL_TRUE);
+    glGenBuffers(1, &instanceBuffer);
     return true;
 }
 
@@ -107,6 +106,7 @@ void GlRenderer::Impl::Destroy() {
         GpuMesh buffers{b->vao, b->vbo, b->ebo, 0};
         DeleteMesh(buffers);
     }
+    if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
     if (!atlasPages.empty()) glDeleteTextures(GLsizei(atlasPages.size()), atlasPages.data());
     if (white) glDeleteTextures(1, &white);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // GlRenderer: the Renderer on GL 3.3 core or GLES 3.0 (whichever context is current when it is
 // made; it must stay current while the renderer lives). Per pass it draws opaque meshes (lit:
-// lambert + ambient + emission; or unlit), then blended meshes farthest first, line strips as
+// lambert + ambient + emission; or unlit) sorted by their state, each run of one mesh, texture
+// and shader as one instanced call, then blended meshes farthest first (consecutive ones of the
+// same state also instanced), line strips as
 // camera-facing ribbons and billboards; a pass may target a render texture (FBO, 16-bit depth).
 // The UI goes last in pixel space with alpha blending and scissor clips; consecutive UI quads and
 // text with the same texture and clip share one draw call, and so do interleaved ones wherever

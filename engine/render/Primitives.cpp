@@ -45,10 +45,13 @@ void AddLathe(Mesh& m, const std::vector<Ring>& rings, int segments) {
             AddVertex(m, radial * r.radius + glm::vec3(0, r.y, 0), n, {float(j) / float(segments), r.v});
         }
     }
+    // A ring of radius 0 is a pole: of each quad touching it, one triangle collapses and is left out.
     for (uint32_t i = 0; i + 1 < rings.size(); ++i) {
+        const bool poleBelow = std::abs(rings[i].radius) < 1e-6f, poleAbove = std::abs(rings[i + 1].radius) < 1e-6f;
         for (uint32_t j = 0; j < uint32_t(segments); ++j) {
             uint32_t a = b + i * stride + j, bb = a + 1, d = a + stride, c = d + 1;
-            m.indices.insert(m.indices.end(), {a, d, bb, bb, d, c});
+            if (!poleBelow) m.indices.insert(m.indices.end(), {a, d, bb});
+            if (!poleAbove) m.indices.insert(m.indices.end(), {bb, d, c});
         }
     }
 }
@@ -81,16 +84,39 @@ void AppendArc(std::vector<Ring>& rings, float radius, float y, float phi0, floa
 
 }  // namespace
 
-Mesh Primitives::Make(PrimitiveType type) {
+Mesh Primitives::Make(PrimitiveType type, PrimitiveDetail detail) {
+    const bool low = detail == PrimitiveDetail::Low;
     switch (type) {
         case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Capsule: return Capsule();
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Sphere: return low ? Sphere(12, 8) : Sphere();
+        case PrimitiveType::Capsule: return low ? Capsule(12, 3) : Capsule();
+        case PrimitiveType::Cylinder: return low ? Cylinder(12) : Cylinder();
         case PrimitiveType::Plane: return Plane();
         case PrimitiveType::Quad: return Quad();
     }
     return Cube();
+}
+
+PrimitiveDetail Primitives::DetailFor(PrimitiveType type, const glm::mat4& model, const glm::mat4& view,
+                                      const glm::mat4& projection) {
+    float bound = 0.0f;  // radius of the bounding sphere around the origin, before scaling
+    switch (type) {
+        case PrimitiveType::Sphere: bound = 0.5f; break;
+        case PrimitiveType::Capsule: bound = 1.0f; break;
+        case PrimitiveType::Cylinder: bound = std::sqrt(1.25f); break;
+        default: return PrimitiveDetail::Full;  // one level only
+    }
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    // The facets show along the round part, of diameter 1 before scaling. Half the view's height
+    // spans 1 / projection[1][1] at unit depth under a perspective, and at any under an orthographic one.
+    float share = 0.5f * scale * std::abs(projection[1][1]);
+    if (projection[2][3] != 0.0f) {
+        const float depth = -(view * model[3]).z;
+        if (depth <= bound * scale) return PrimitiveDetail::Full;  // around or behind the camera
+        share /= depth;
+    }
+    return share < kLowDetailViewShare ? PrimitiveDetail::Low : PrimitiveDetail::Full;
 }
 
 Mesh Primitives::Cube() {

@@ -36,6 +36,25 @@ struct GpuTarget {
     TextureHandle color;
 };
 
+// One mesh draw as the instanced mesh shader reads it (attributes 3 to 7, one step per instance).
+struct MeshInstance {
+    glm::vec4 modelRows[3];  // the model matrix's first three rows (its last is 0 0 0 1)
+    glm::vec4 color;
+    glm::vec3 emission;
+};
+
+// Consecutive instances that share a mesh, a texture and its uv scale and offset, a shader and a
+// winding: one draw call.
+struct MeshRun {
+    const GpuMesh* mesh = nullptr;
+    GLuint texture = 0;
+    bool flipV = false;     // the texture's rows run bottom-up
+    glm::vec4 uvST{1, 1, 0, 0};
+    bool lit = true;
+    bool mirrored = false;  // the model and view turn the winding over
+    uint32_t first = 0, count = 0;
+};
+
 struct SpriteVertex {  // lines and billboards
     glm::vec3 position;
     glm::vec2 uv;
@@ -56,7 +75,7 @@ struct Batch {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     UiRect bounds;
-    uint32_t firstQuad = 0;
+    uint32_t lastQuad = ~0u;  // the UI batch's latest quad; each quad links to the one before it
 };
 
 // A vertex and index buffer pair refilled every time it is drawn.
@@ -71,7 +90,7 @@ struct DynamicBuffer {
 struct GlRenderer::Impl {
     gl::GlShader lit, unlit, sprite, ui;
     struct MeshUniforms {
-        GLint model, viewProj, normalMat, color, emission, uvST, flipV, toLight, lightColor, ambient;
+        GLint viewProj, uvST, flipV, toLight, lightColor, ambient;
     } litU{}, unlitU{};
     GLint spriteViewProj = -1, uiProjection = -1;
 
@@ -85,12 +104,16 @@ struct GlRenderer::Impl {
     std::vector<GLuint> atlasPages;
 
     gl::DynamicBuffer spriteBuffer, uiBuffer;
+    GLuint instanceBuffer = 0;
+    std::vector<gl::MeshInstance> instances;
+    std::vector<gl::MeshRun> meshRuns;
     std::vector<gl::SpriteVertex> spriteVertices;
     std::vector<uint32_t> spriteIndices;
     std::vector<gl::UiVertex> uiVertices;
     std::vector<uint32_t> uiIndices;
     std::vector<uint32_t> uiQuadBatch;  // the batch each UI quad joined, in drawing order
-    std::vector<UiRect> uiQuadRect;     // and where it shows
+    std::vector<UiRect> uiQuadRect;     // where it shows
+    std::vector<uint32_t> uiQuadPrev;   // and the quad before it in its batch (~0u: none)
     std::vector<gl::Batch> batches;
     std::vector<UiRect> clipStack;
     std::vector<uint32_t> order;        // draw order scratch (sorted indices)
@@ -106,6 +129,8 @@ struct GlRenderer::Impl {
     // Scene pass (GlScenePass.cpp)
     void DrawPass(const CameraPass& pass);
     void DrawMeshes(const CameraPass& pass, bool transparent);
+    void CollectMeshRuns(const CameraPass& pass, bool sortByState);
+    void DrawMeshRun(const gl::MeshRun& run);
     void DrawSprites(const CameraPass& pass);
     void AppendLine(const LineStrip& line, glm::vec3 cameraPosition, bool bottomUp);
     void AppendBillboards(const CameraPass& pass);
@@ -115,6 +140,7 @@ struct GlRenderer::Impl {
     void AppendUiQuad(const UiRect& rect, const UiRect& uv, const glm::vec4& color, GLuint texture, const UiRect& clip);
     void AppendText(const UiDrawList& list, const UiCommand& text, const UiRect& clip);
     uint32_t BatchFor(GLuint texture, const UiRect& clip, const UiRect& visible);
+    bool AnyQuadOverlaps(const uint32_t* batchList, int count, const UiRect& visible) const;
     void BuildUiIndices();
     void UploadAtlas();
     GLuint AtlasPage(int page);

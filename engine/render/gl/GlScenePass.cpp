@@ -2,11 +2,13 @@
 #include "engine/render/gl/GlRendererImpl.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -54,8 +56,35 @@ void GlRenderer::Impl::DrawPass(const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
-    // Opaque draws keep their order; blended ones go farthest first.
+namespace {
+
+void SetInstanceAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+// Opaque draws that share their state draw together: the depth test keeps what covers what.
+bool DrawsBefore(const MeshRun& a, const MeshRun& b) {
+    if (a.lit != b.lit) return a.lit;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.mesh->vao != b.mesh->vao) return a.mesh->vao < b.mesh->vao;
+    if (a.mirrored != b.mirrored) return b.mirrored;
+    for (int k = 0; k < 4; ++k)
+        if (a.uvST[k] != b.uvST[k]) return a.uvST[k] < b.uvST[k];
+    return false;
+}
+
+bool SameState(const MeshRun& a, const MeshRun& b) {
+    return a.lit == b.lit && a.texture == b.texture && a.mesh == b.mesh && a.mirrored == b.mirrored &&
+           a.uvST == b.uvST;
+}
+
+}  // namespace
+
+// Fills `instances` in drawing order and `meshRuns` with the runs of equal state among them:
+// opaque draws sorted by state (list order within equal state), blended ones farthest first.
+void GlRenderer::Impl::CollectMeshRuns(const CameraPass& pass, bool transparent) {
     order.clear();
     orderDepth.resize(pass.meshes.size());
     for (uint32_t i = 0; i < pass.meshes.size(); ++i) {
@@ -64,49 +93,87 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
         order.push_back(i);
         orderDepth[i] = (pass.view * d.model[3]).z;
     }
-    if (order.empty()) return;
     if (transparent)
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return orderDepth[a] < orderDepth[b]; });
 
-    const glm::mat4 viewProj = pass.projection * pass.view;
-    const glm::vec3 toLight = -glm::normalize(pass.light.direction);
-    const glm::vec3 lightColor = pass.light.color * pass.light.intensity;
-    const GlShader* current = nullptr;
-    const MeshUniforms* u = nullptr;
-    GLuint boundTexture = ~0u;
+    // One run per draw first (the draw's index in `first`), put in order, then merged.
+    std::vector<MeshRun>& draws = meshRuns;
+    draws.clear();
     for (uint32_t i : order) {
         const MeshDraw& d = pass.meshes[i];
         const GpuMesh* mesh = meshes.Get(d.mesh);
         const GpuTexture* texture = d.texture ? Texture(d.texture) : nullptr;
         if (!mesh || (d.texture && !texture)) continue;
-        const GlShader* shader = d.lit ? &lit : &unlit;
-        if (shader != current) {
-            current = shader;
-            u = d.lit ? &litU : &unlitU;
-            glUseProgram(shader->Program());
-            glUniformMatrix4fv(u->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-            glUniform3fv(u->toLight, 1, glm::value_ptr(toLight));
-            glUniform3fv(u->lightColor, 1, glm::value_ptr(lightColor));
-            glUniform3fv(u->ambient, 1, glm::value_ptr(pass.ambient));
-        }
         // A mirroring view or model (the scene's z-forward world seen through GL's -z eye space, a
         // negative scale) turns the winding over, so the front side follows the sign of the determinant.
-        glFrontFace(glm::determinant(glm::mat3(pass.view * d.model)) < 0.0f ? GL_CW : GL_CCW);
-        glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(d.model));
-        glUniformMatrix3fv(u->normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-        glUniform4fv(u->color, 1, glm::value_ptr(d.color));
-        glUniform3fv(u->emission, 1, glm::value_ptr(d.emission));
-        glUniform4f(u->uvST, d.uvScale.x, d.uvScale.y, d.uvOffset.x, d.uvOffset.y);
-        glUniform1f(u->flipV, texture && texture->bottomUp ? 1.0f : 0.0f);
-        GLuint id = texture ? texture->id : white;
-        if (id != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, id);
-            boundTexture = id;
+        const bool mirrored = glm::determinant(glm::mat3(pass.view * d.model)) < 0.0f;
+        const glm::vec4 uvST{d.uvScale.x, d.uvScale.y, d.uvOffset.x, d.uvOffset.y};
+        draws.push_back({mesh, texture ? texture->id : white, texture && texture->bottomUp, uvST, d.lit, mirrored, i, 1});
+    }
+    if (!transparent) std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
+    instances.clear();
+    for (MeshRun& r : draws) {
+        const MeshDraw& d = pass.meshes[r.first];
+        r.first = uint32_t(instances.size());
+        MeshInstance& in = instances.emplace_back();
+        for (int row = 0; row < 3; ++row) in.modelRows[row] = glm::row(d.model, row);
+        in.color = d.color;
+        in.emission = d.emission;
+    }
+    size_t runs = 0;
+    for (const MeshRun& r : draws) {
+        if (runs > 0 && SameState(draws[runs - 1], r)) ++draws[runs - 1].count;
+        else draws[runs++] = r;
+    }
+    draws.resize(runs);
+}
+
+void GlRenderer::Impl::DrawMeshRun(const MeshRun& run) {
+    glBindVertexArray(run.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const size_t base = size_t(run.first) * sizeof(MeshInstance);
+    for (GLuint row = 0; row < 3; ++row)
+        SetInstanceAttribute(3 + row, 4, base + offsetof(MeshInstance, modelRows) + row * sizeof(glm::vec4));
+    SetInstanceAttribute(6, 4, base + offsetof(MeshInstance, color));
+    SetInstanceAttribute(7, 3, base + offsetof(MeshInstance, emission));
+    glFrontFace(run.mirrored ? GL_CW : GL_CCW);
+    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
+    ++stats.drawCalls;
+    stats.triangles += int(run.mesh->indexCount / 3) * int(run.count);
+}
+
+void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
+    CollectMeshRuns(pass, transparent);
+    if (meshRuns.empty()) return;
+    // A fresh store each time, so no draw still queued reads the buffer while it is refilled.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+
+    const glm::mat4 viewProj = pass.projection * pass.view;
+    const glm::vec3 toLight = -glm::normalize(pass.light.direction);
+    const glm::vec3 lightColor = pass.light.color * pass.light.intensity;
+    const GlShader* current = nullptr;
+    GLuint boundTexture = ~0u;
+    for (const MeshRun& run : meshRuns) {
+        const GlShader* shader = run.lit ? &lit : &unlit;
+        if (shader != current) {
+            current = shader;
+            const MeshUniforms& u = run.lit ? litU : unlitU;
+            glUseProgram(shader->Program());
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform3fv(u.toLight, 1, glm::value_ptr(toLight));
+            glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
+            glUniform3fv(u.ambient, 1, glm::value_ptr(pass.ambient));
         }
-        glBindVertexArray(mesh->vao);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        CountDraw(mesh->indexCount);
+        const MeshUniforms& u = run.lit ? litU : unlitU;
+        glUniform4fv(u.uvST, 1, glm::value_ptr(run.uvST));
+        glUniform1f(u.flipV, run.flipV ? 1.0f : 0.0f);
+        if (run.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            boundTexture = run.texture;
+        }
+        DrawMeshRun(run);
     }
 }
 

@@ -16,6 +16,11 @@ namespace {
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// Whether the two rects share some area (as a non-empty Intersect).
+bool Overlaps(const UiRect& a, const UiRect& b) {
+    return std::min(a.Right(), b.Right()) > std::max(a.x, b.x) && std::min(a.Bottom(), b.Bottom()) > std::max(a.y, b.y);
+}
+
 UiRect Union(const UiRect& a, const UiRect& b) {
     float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
     return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
@@ -65,32 +70,37 @@ void GlRenderer::Impl::UploadAtlas() {
     atlas.MarkClean();
 }
 
+// Whether a quad of the listed batches overlaps `visible` (also when there are more quads than
+// the budget allows to test).
+bool GlRenderer::Impl::AnyQuadOverlaps(const uint32_t* batchList, int count, const UiRect& visible) const {
+    size_t budget = kOverlapBudget;
+    for (int i = 0; i < count; ++i) {
+        for (uint32_t q = batches[batchList[i]].lastQuad; q != ~0u; q = uiQuadPrev[q]) {
+            if (budget-- == 0 || Overlaps(uiQuadRect[q], visible)) return true;
+        }
+    }
+    return false;
+}
+
 // A quad joins the latest batch with its texture and clip unless a quad of a later batch overlaps
 // it on screen: drawing it earlier would then change what covers what. So consecutive quads always
-// share a batch, and interleaved ones do wherever they do not overlap what lies between.
+// share a batch, and interleaved ones do wherever they do not overlap what lies between. Only the
+// later batches whose bounds reach the quad have their quads looked at.
 uint32_t GlRenderer::Impl::BatchFor(GLuint texture, const UiRect& clip, const UiRect& visible) {
-    UiRect later{};  // bounds of the batches walked past
-    bool anyLater = false;
+    uint32_t reaching[kBatchLookBack];  // later batches walked past whose bounds overlap the quad
+    int reachingCount = 0;
     int steps = 0;
     for (size_t k = batches.size(); k-- > 0 && steps++ < kBatchLookBack;) {
         Batch& b = batches[k];
         if (b.texture == texture && b.clip == clip) {
-            bool blocked = false;
-            if (anyLater && !later.Intersect(visible).IsEmpty()) {
-                // The bounds are coarse: look at the later quads themselves, within a budget.
-                size_t from = batches[k + 1].firstQuad;
-                blocked = uiQuadBatch.size() - from > kOverlapBudget;
-                for (size_t q = from; q < uiQuadBatch.size() && !blocked; ++q)
-                    blocked = uiQuadBatch[q] > k && !uiQuadRect[q].Intersect(visible).IsEmpty();
-            }
-            if (blocked) break;  // an older batch of this kind would have to pass the same quads
+            // An older batch of this kind would have to pass the same quads, so a block ends the search.
+            if (AnyQuadOverlaps(reaching, reachingCount, visible)) break;
             b.bounds = Union(b.bounds, visible);
             return uint32_t(k);
         }
-        later = anyLater ? Union(later, b.bounds) : b.bounds;
-        anyLater = true;
+        if (Overlaps(b.bounds, visible)) reaching[reachingCount++] = uint32_t(k);
     }
-    batches.push_back({texture, clip, 0, 0, visible, uint32_t(uiQuadBatch.size())});
+    batches.push_back({texture, clip, 0, 0, visible});
     return uint32_t(batches.size() - 1);
 }
 
@@ -117,6 +127,8 @@ void GlRenderer::Impl::AppendUiQuad(const UiRect& r, const UiRect& uv, const glm
     if (visible.IsEmpty()) return;
     uint32_t batch = BatchFor(texture, clip, visible);
     batches[batch].indexCount += 6;
+    uiQuadPrev.push_back(batches[batch].lastQuad);
+    batches[batch].lastQuad = uint32_t(uiQuadBatch.size());
     uiQuadBatch.push_back(batch);
     uiQuadRect.push_back(visible);
     UiVertex v{};
@@ -162,6 +174,7 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& list) {
     uiVertices.clear();
     uiQuadBatch.clear();
     uiQuadRect.clear();
+    uiQuadPrev.clear();
     batches.clear();
     clipStack.clear();
     const UiRect screen{0, 0, float(width), float(height)};

@@ -119,6 +119,31 @@ TEST_P(GlRendering, LitCubeShowsLambertShadingPerFaceOverTheClearColour) {
     EXPECT_EQ(renderer_->Stats().triangles, 12);
 }
 
+// Draws of one mesh share a call whatever lies between them in the list, each with its own
+// model, colour and lighting; a mirrored one (its own call, wound the other way) still shows its
+// outside, lit from the right side, and a stretched one keeps its normals.
+TEST_P(GlRendering, RepeatedMeshesDrawTogetherEachWithItsOwnLook) {
+    RenderFrame frame;
+    CameraPass pass = ScenePass({0, 5, 6});
+    pass.light = {glm::vec3(0, -1, 0), glm::vec3(1.0f), 1.0f};
+    pass.ambient = glm::vec3(0.2f);
+    auto at = [](float x, glm::vec3 scale) { return glm::scale(glm::translate(glm::mat4(1), {x, 0, 0}), scale); };
+    pass.meshes.push_back({.mesh = cube_, .model = at(-1.5f, {1, 1, 1}), .color = {0.5f, 0, 0, 1}});
+    pass.meshes.push_back({.mesh = quad_, .model = at(0, {1, 1, 1}) * glm::translate(glm::mat4(1), {0, 0, 3}),
+                           .color = {1, 1, 1, 1}, .lit = false});
+    pass.meshes.push_back({.mesh = cube_, .model = at(0, {0.6f, 2, 0.6f}), .color = {0, 0.5f, 0, 1}});
+    pass.meshes.push_back({.mesh = cube_, .model = at(1.5f, {-1, 1, 1}), .color = {0, 0, 0.5f, 1},
+                           .emission = {0.2f, 0, 0}});
+    frame.passes.push_back(pass);
+    std::vector<uint8_t> p = Render(frame);
+    ExpectColor(p, Project(pass, {-1.5f, 0.5f, 0}), {0.6f, 0, 0}, "red top, lit from above");
+    ExpectColor(p, Project(pass, {0, 1.0f, 0}), {0, 0.6f, 0}, "stretched green top");
+    ExpectColor(p, Project(pass, {1.5f, 0.5f, 0}), {0.2f, 0, 0.6f}, "mirrored blue top with its emission");
+    ExpectColor(p, Project(pass, {0, 0, 3}), {1, 1, 1}, "the quad between them in the list");
+    EXPECT_EQ(renderer_->Stats().drawCalls, 3) << "two cubes, the mirrored cube, the quad";
+    EXPECT_EQ(renderer_->Stats().triangles, 3 * 12 + 2);
+}
+
 TEST_P(GlRendering, UnlitEmissiveAndBlendedDrawsMixAsExpected) {
     RenderFrame frame;
     CameraPass pass = ScenePass({0, 0, 3});

@@ -1,6 +1,7 @@
 #include "engine/render/Primitives.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +18,49 @@ struct PrimitiveCase {
 
 class PrimitiveShapes : public ::testing::TestWithParam<PrimitiveCase> {};
 
-TEST_P(PrimitiveShapes, HaveTheirSizeAndFaceOutwards) {
+void CheckShape(const PrimitiveCase& c, const Mesh& m, const char* detail);
+
+TEST_P(PrimitiveShapes, HaveTheirSizeAndFaceOutwardsAtEitherDetail) {
     const PrimitiveCase& c = GetParam();
-    Mesh m = Primitives::Make(c.type);
+    for (PrimitiveDetail detail : {PrimitiveDetail::Full, PrimitiveDetail::Low})
+        CheckShape(c, Primitives::Make(c.type, detail), detail == PrimitiveDetail::Full ? "full" : "low");
+}
+
+TEST(Primitives, LowDetailHasFewerTrianglesForRoundShapesOnly) {
+    for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+        EXPECT_LE(Primitives::Make(t, PrimitiveDetail::Low).indices.size() * 2, Primitives::Make(t).indices.size());
+    for (PrimitiveType t : {PrimitiveType::Cube, PrimitiveType::Plane, PrimitiveType::Quad})
+        EXPECT_EQ(Primitives::Make(t, PrimitiveDetail::Low).indices, Primitives::Make(t).indices);
+}
+
+TEST(Primitives, DetailFollowsTheSizeInTheView) {
+    const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 10), glm::vec3(0), glm::vec3(0, 1, 0));
+    const glm::mat4 perspective = glm::perspective(glm::radians(60.0f), 0.5f, 0.1f, 500.0f);
+    const glm::mat4 ortho = glm::ortho(-2.0f, 2.0f, -4.0f, 4.0f, 0.1f, 100.0f);
+    auto at = [](glm::vec3 p, float scale) { return glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(scale)); };
+    struct Case {
+        const char* name;
+        PrimitiveType type;
+        glm::mat4 model, projection;
+        PrimitiveDetail expected;
+    };
+    const Case cases[] = {
+        {"near sphere", PrimitiveType::Sphere, at({0, 0, 0}, 1), perspective, PrimitiveDetail::Full},
+        {"far sphere", PrimitiveType::Sphere, at({0, 0, -100}, 1), perspective, PrimitiveDetail::Low},
+        {"far but scaled up", PrimitiveType::Capsule, at({0, 0, -100}, 20), perspective, PrimitiveDetail::Full},
+        {"mirrored far cylinder", PrimitiveType::Cylinder, glm::scale(at({0, 0, -100}, 1), {-1, 1, 1}), perspective,
+         PrimitiveDetail::Low},
+        {"behind the camera", PrimitiveType::Sphere, at({0, 0, 300}, 1), perspective, PrimitiveDetail::Full},
+        {"around the camera", PrimitiveType::Sphere, at({0, 0, 9.9f}, 1), perspective, PrimitiveDetail::Full},
+        {"far cube: one level", PrimitiveType::Cube, at({0, 0, -100}, 1), perspective, PrimitiveDetail::Full},
+        {"small under ortho", PrimitiveType::Sphere, at({0, 0, 0}, 0.2f), ortho, PrimitiveDetail::Low},
+        {"large under ortho", PrimitiveType::Sphere, at({0, 0, -80}, 2), ortho, PrimitiveDetail::Full},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Primitives::DetailFor(c.type, c.model, view, c.projection), c.expected) << c.name;
+}
+
+void CheckShape(const PrimitiveCase& c, const Mesh& m, const char* detail) {
+    SCOPED_TRACE(detail);
     ASSERT_TRUE(m.IsValid());
     ASSERT_EQ(m.normals.size(), m.positions.size());
     ASSERT_EQ(m.uvs.size(), m.positions.size());
@@ -42,7 +83,7 @@ TEST_P(PrimitiveShapes, HaveTheirSizeAndFaceOutwards) {
     for (size_t t = 0; t < m.indices.size(); t += 3) {
         uint32_t a = m.indices[t], b = m.indices[t + 1], d = m.indices[t + 2];
         glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[d] - m.positions[a]);
-        if (glm::length(face) < 1e-7f) continue;  // pole triangles of a lathe collapse
+        ASSERT_GT(glm::length(face), 1e-7f) << c.name << " triangle " << t / 3 << " collapses";
         glm::vec3 n = m.normals[a] + m.normals[b] + m.normals[d];
         EXPECT_GT(glm::dot(face, n), 0.0f) << c.name << " triangle " << t / 3;
     }
