@@ -3,6 +3,8 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -135,6 +137,23 @@ TEST_F(WindowEvents, WindowEventsTranslateAndOthersAreDropped) {
     EXPECT_EQ(events[3].width, 320);  // the drawable size, in pixels
     EXPECT_EQ(events[3].height, 200);
     EXPECT_EQ(events[4].type, PlatformEventType::PointerDown);
+}
+
+// With no size asked for, the window opens in the portrait phone shape, 9 : 19.5, within 90% of
+// the display's usable area.
+TEST(WindowShape, NoSizeAskedOpensAPortraitPhoneShapeThatFitsTheDisplay) {
+    WindowOptions o;
+    o.hidden = true;
+    std::unique_ptr<Window> window = Window::Create(o);
+    if (!window) GTEST_SKIP() << "no SDL window with a GL context here (SDL_VIDEODRIVER=offscreen expected)";
+    SDL_Rect usable{0, 0, 0, 0};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const glm::ivec2 size = window->DrawableSize();
+    EXPECT_GT(size.y, size.x);
+    EXPECT_NEAR(double(size.x) / double(size.y), 9.0 / 19.5, 0.01);
+    // As large as the shape may be: 90% of the height, or of the width on a narrow display.
+    const double tallest = std::min(usable.h * 0.9, usable.w * 0.9 * 19.5 / 9.0);
+    EXPECT_NEAR(size.y, tallest, 1.0);
 }
 
 }  // namespace
