@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
 
 namespace Corvane::Tutorials {
 namespace {
@@ -16,6 +17,19 @@ namespace {
 UI::ScreenUI* FindScreen(ScreenTest isType) {
     UI::UIController* controller = Global::UIController();
     return controller ? controller->FindScreen(isType) : nullptr;
+}
+
+// Whether a press on the button would be taken now.
+bool TakesPresses(const engine::Component* button) {
+    if (!button->IsActiveAndEnabled()) return false;
+    if (auto* b = dynamic_cast<const UI::ButtonUI*>(button); b && !b->Interactable()) return false;
+    if (auto* b = dynamic_cast<const engine::Button*>(button); b && !b->IsInteractable()) return false;
+    if (!engine::FadeGroup::InteractableAt(button->GetGameObject())) return false;
+    for (engine::GameObject* g = button->GetGameObject(); g; g = g->ParentObject()) {
+        auto* group = g->GetComponent<engine::FadeGroup>();
+        if (group && group->Enabled() && !group->BlocksRaycasts()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -88,6 +102,22 @@ void FocusStepBase::FocusOnButton(const Target& target) {
         Finish();
     });
     buttonElement.emplace(screen.Get(), target.button->GetGameObject(), invert);
+    Watch();
+}
+
+void FocusStepBase::Watch() {
+    if (!button.Get()) {
+        Unlisten();
+        Finish();
+        return;
+    }
+    buttonElement->LetTapsThrough(!TakesPresses(button.Get()));
+    std::weak_ptr<bool> weak = alive;
+    if (RoutinesHolder* holder = Global::RoutinesHolder()) {
+        holder->InvokeOnNextFrame([this, weak] {
+            if (auto on = weak.lock(); on && *on) Watch();
+        });
+    }
 }
 
 // The click event belongs to the button, so it is only touched while the button lives.

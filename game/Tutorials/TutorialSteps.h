@@ -84,7 +84,10 @@ public:
 
 // The shared body of the two focus steps: finds the screen of the type, asks the getter for the
 // button, and either finishes at once (no button) or listens once to its click, after its own
-// listeners, and raises it above a dimming of the screen until then.
+// listeners, and raises it above a dimming of the screen until then. The hint never shuts the
+// player in: each frame while it waits, a button that refuses presses (not interactable, hidden, or
+// under a fade group that takes no input) lets taps through the dimming to the rest of the screen,
+// and a button that goes away unclicked (its screen was closed) ends the step as a missing one does.
 class FocusStepBase : public ITutorialStep {
 public:
     FocusStepBase(ScreenTest isType, bool invert) : isType(isType), invert(invert) {}
@@ -101,6 +104,7 @@ protected:
 
 private:
     void FocusOnButton(const Target& target);
+    void Watch();
     void Unlisten();
 
     ScreenTest isType;

@@ -26,7 +26,7 @@ void TutorialUIElement::MakeBackground(UI::ScreenUI* screen) {
     engine::GameObject* go = engine::GameObject::CreateUI("TutorialBackground", screen->GetGameObject()->GetTransform());
     backgroundObject = go;
     go->AddComponent<engine::Canvas>();
-    go->AddComponent<engine::GraphicRaycaster>();
+    backgroundRaycaster = go->AddComponent<engine::GraphicRaycaster>();
     go->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
     auto* image = go->AddComponent<engine::UiImage>();
     if (auto* rect = go->GetComponent<engine::RectTransform>()) {
@@ -70,6 +70,10 @@ void TutorialUIElement::PlaceArrow(engine::GameObject* element, bool invert) {
     a->GetGameObject()->GetTransform()->SetPosition(target->Position());
 }
 
+void TutorialUIElement::LetTapsThrough(bool through) {
+    if (auto* r = backgroundRaycaster.Get()) r->SetEnabled(!through);
+}
+
 // The raycaster needs the canvas, so it goes first.
 void TutorialUIElement::Dispose() {
     if (auto* go = backgroundObject.Get()) engine::Destroy(go);
@@ -77,6 +81,7 @@ void TutorialUIElement::Dispose() {
     if (auto* c = canvas.Get()) engine::Destroy(c);
     if (auto* a = arrow.Get()) engine::Destroy(a->GetGameObject());
     backgroundObject = nullptr;
+    backgroundRaycaster = nullptr;
     raycaster = nullptr;
     canvas = nullptr;
     arrow = nullptr;

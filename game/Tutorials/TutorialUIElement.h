@@ -1,8 +1,9 @@
 #pragma once
 // TutorialUIElement: the focus overlay of one element of a screen. Construction dims the whole
-// screen with "TutorialBackground" (its last child, catching every touch), raises the element above
-// it in a canvas of its own that still takes touches, and places the tutorial arrow on it. Dispose
-// removes all of it; parts already destroyed with their screen are skipped.
+// screen with "TutorialBackground" (its last child, catching every touch unless told to let them
+// through), raises the element above it in a canvas of its own that still takes touches, and places
+// the tutorial arrow on it. Dispose removes all of it; parts already destroyed with their screen are
+// skipped.
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
 
     TutorialUIElement(UI::ScreenUI* screen, engine::GameObject* element, bool invert);
     void Dispose();
+    // The dimming stays drawn but no longer catches touches (while the element refuses presses).
+    void LetTapsThrough(bool through);
 
     engine::GameObject* BackgroundObject() const { return backgroundObject.Get(); }
     UI::TutorialArrow* Arrow() const { return arrow.Get(); }
@@ -35,6 +38,7 @@ private:
     void PlaceArrow(engine::GameObject* element, bool invert);
 
     engine::Ref<engine::GameObject> backgroundObject;
+    engine::Ref<engine::GraphicRaycaster> backgroundRaycaster;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::GraphicRaycaster> raycaster;
     engine::Ref<UI::TutorialArrow> arrow;

@@ -85,6 +85,23 @@ protected:
         Frames(kShowFrames);
     }
 
+    // Steps 1 to 5 of the fusing flow: tab, next frame, fuse button, the merge screen shown.
+    InventoryItemMergeScreenUI* OpenMerge() {
+        LobbyScreenUI* lobby = OpenInventoryPage();
+        UI::ButtonUI* fuse = lobby->InventoryPage()->FuseButton();
+        ExpectRaised(fuse);
+        Tap(fuse);
+        Frames(kShowFrames);
+        return controller->GetScreen<InventoryItemMergeScreenUI>();
+    }
+    void CloseMergeAndExpectTheFlowEnded(InventoryItemMergeScreenUI* merge) {
+        EXPECT_TRUE(player.Tap("InventoryItemMergeScreenUI/Panel/Window/Close"));
+        Frames(kShowFrames + 1);
+        EXPECT_EQ(controller->GetScreen<InventoryItemMergeScreenUI>(), nullptr);
+        EXPECT_EQ(Running(), std::nullopt);
+        EXPECT_EQ(Backgrounds(), 0);
+    }
+
     Inventory::InventoryItemPtr cap;
 };
 
@@ -104,7 +121,9 @@ TEST_F(TutorialFlowTest, TheInventoryFlowIsPlayedByTapsOnTheHighlightedButtons) 
 TEST_F(TutorialFlowTest, TheDimmingSwallowsTapsOutsideTheRaisedButton) {
     Start(1);
     LobbyScreenUI* lobby = ShowLobby();
-    Tap(lobby->TurretsPageButton()->Button());
+    const auto sight = player.LookAt(lobby->TurretsPageButton()->Button());
+    EXPECT_NE(sight.problem.find("TutorialBackground"), std::string::npos) << sight.problem;
+    TapCentre(lobby->TurretsPageButton()->Button());
     Frames(30);
     EXPECT_FALSE(lobby->TurretsPage()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 2);
@@ -118,12 +137,12 @@ TEST_F(TutorialFlowTest, ASecondClickOfAFinishedStepsButtonDoesNothing) {
     Start(1);
     LobbyScreenUI* lobby = ShowLobby();
     engine::Button* tab = lobby->InventoryPageButton()->Button();
-    tab->Clicked.Raise();
-    tab->Clicked.Raise();
+    Tap(tab);
     EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 3);  // waiting for the next frame
     Frames(1);
-    tab->Clicked.Raise();
     EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 5);  // no stock: the cell step skipped
+    Tap(tab);
+    EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 5);
 }
 
 // An empty stock skips the cell step; the flow then waits for any item popup the player opens.
@@ -162,24 +181,68 @@ TEST_F(TutorialFlowTest, TheEndOfAFlowStartsAWaitingTutorialWhoseConditionsHoldT
 }
 
 // A merge list shorter than three cells: the missing picks are skipped, the fuse button is
-// still highlighted after the one pick there is.
+// still highlighted after the one pick there is. It cannot be pressed with one holder filled, so
+// the dimming lets taps through: the merge screen can be closed, which ends the flow.
 TEST_F(TutorialFlowTest, AShortMergeListSkipsTheMissingPicks) {
     cap = Global::InventoryManager()->Receive(1, Inventory::RarityType(2));
     Start(3);
-    LobbyScreenUI* lobby = OpenInventoryPage();
-    UI::ButtonUI* fuse = lobby->InventoryPage()->FuseButton();
-    ExpectRaised(fuse);
-    Tap(fuse);
-    Frames(kShowFrames);
-    auto* merge = controller->GetScreen<InventoryItemMergeScreenUI>();
+    auto* merge = OpenMerge();
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(Manager().CurrentTutorial()->CurrentStepIndex(), 8);
     auto cells = merge->ItemsForMerge()->ItemUIs();
     ASSERT_EQ(cells.size(), 1u);
     ExpectRaised(cells[0]->Button());
-    cells[0]->Button()->Clicked.Raise();  // as the merge screen's own tests pick cells
+    Tap(cells[0]->Button());
     ExpectRaised(merge->FuseButton());
     EXPECT_EQ(Backgrounds(), 1);
+    CloseMergeAndExpectTheFlowEnded(merge);
+}
+
+// A locked cell raised by a pick step: the three items are of three groups, so after the first pick
+// the second cell is locked. The hint lets taps through, and closing the merge screen ends the flow.
+TEST_F(TutorialFlowTest, ALockedCellRaisedByAPickLetsTheMergeScreenBeClosed) {
+    Global::InventoryManager()->Receive(1, Inventory::RarityType(2));
+    Global::InventoryManager()->Receive(2, Inventory::RarityType(0));
+    Global::InventoryManager()->Receive(1, Inventory::RarityType(0));
+    Start(3);
+    auto* merge = OpenMerge();
+    ASSERT_NE(merge, nullptr);
+    Tap(merge->ItemsForMerge()->ItemUIs()[2]->Button());
+    auto cells = merge->ItemsForMerge()->ItemUIs();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[1]->IsLocked());
+    ExpectRaised(cells[1]->Button());
+    CloseMergeAndExpectTheFlowEnded(merge);
+}
+
+// The first item's upgrade cannot be paid: the raised Upgrade button refuses presses, so the popup's
+// own buttons still take taps. Equip works (and closes the popup, ending the flow); in a second run
+// the close button does the same.
+TEST_F(TutorialFlowTest, AnUpgradeThatCannotBePaidLeavesThePopupUsable) {
+    for (const char* way : {"Window/Equip", "Window/Close"}) {
+        SCOPED_TRACE(way);
+        TearDown();
+        SetUp();
+        cap = Global::InventoryManager()->Receive(1, Inventory::RarityType(2));
+        Start(1);
+        LobbyScreenUI* lobby = OpenInventoryPage();
+        Tap(FirstCell(lobby));
+        Frames(kShowFrames);
+        auto* popup = controller->GetScreen<InventoryItemPopupUI>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(popup->UpgradeButton()->Interactable());
+        ExpectRaised(popup->UpgradeButton());
+        EXPECT_TRUE(player.Tap(std::string("InventoryItemPopupUI/Panel/") + way));
+        Frames(kShowFrames);
+        EXPECT_EQ(controller->GetScreen<InventoryItemPopupUI>(), nullptr);
+        EXPECT_EQ(cap->isEquipped, std::string(way) == "Window/Equip");
+        EXPECT_EQ(Running(), std::nullopt);
+        EXPECT_EQ(Backgrounds(), 0);
+        EXPECT_EQ(cap->Level, 0);
+        // The lobby is free again: the turrets tab opens its page.
+        Tap(lobby->TurretsPageButton()->Button());
+        EXPECT_TRUE(lobby->TurretsPage()->GetGameObject()->ActiveInHierarchy());
+    }
 }
 
 }  // namespace

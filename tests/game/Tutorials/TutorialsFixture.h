@@ -2,8 +2,10 @@
 // TutorialsTest: the popups' test world (shipped screens, small item and turret banks, the
 // progression in memory) with the lobby's stage list, a routines holder and the tutorials' types.
 // Start(plays) sets the count of finished stage runs and initializes the manager as start-up does;
-// Tap(component) taps the centre of a component's object through the real pointer routing.
+// Tap(button) is the scripted player's tap, which fails the test when a person could not hit the
+// button; TapCentre taps a component's centre whatever lies there.
 #include "game/UI/PopupsFixture.h"
+#include "support/ScriptedPlayer.h"
 #include "support/UiDriver.h"
 
 #include "Battle/BattleTypes.h"
@@ -57,7 +59,8 @@ protected:
         Frames(kShowFrames);
         return lobby;
     }
-    static void Tap(const engine::Component* c) { engine::testing::UiDriver::TapOn(c); }
+    void Tap(const engine::Component* button) { player.TapButton(button); }
+    static void TapCentre(const engine::Component* c) { engine::testing::UiDriver::TapOn(c); }
     // The dimming objects now under any screen.
     static int Backgrounds() {
         int n = 0;
@@ -66,6 +69,8 @@ protected:
         return n;
     }
     static std::string SavedText() { return engine::Preferences::GetString("Progress", ""); }
+
+    Corvane::testing::ScriptedPlayer player{[](const std::string& m) { ADD_FAILURE() << m; }};
 };
 
 }  // namespace Corvane::Tutorials::testing

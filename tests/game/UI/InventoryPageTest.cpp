@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "support/ScriptedPlayer.h"
 
 namespace Corvane::UI::testing {
 namespace {
@@ -50,6 +51,7 @@ protected:
         return t ? t->GetGameObject() : nullptr;
     }
     InventoryPage* page = nullptr;
+    Corvane::testing::ScriptedPlayer player{[](const std::string& m) { ADD_FAILURE() << m; }};
 };
 
 TEST_F(InventoryPageTest, StockIsShownRarestFirstInStockOrderAndBadgesTheBestCandidatePerSlot) {
@@ -187,22 +189,22 @@ TEST_F(InventoryPageTest, CellsOpenTheItemPopupAndAnUpgradeThereRedrawsTheSlot) 
     Record().CurrenciesData().Add(ECurrencyType::Soft, 1000);
     Record().InventoryBlueprintsData().Add(Inventory::InventoryItemBlueprint::Gun_Blueprint, 10);
     MakePage();
-    SlotCell(ItemTypes::Helmet)->Button()->Clicked.Raise();  // an empty slot opens nothing
+    TapOn(SlotCell(ItemTypes::Helmet)->Button());  // an empty slot opens nothing
     EXPECT_EQ(controller->GetScreen<Screens::InventoryItemPopupUI>(), nullptr);
 
-    Cells()[0]->Button()->Clicked.Raise();
+    player.TapButton(Cells()[0]->Button());
     auto* popup = controller->GetScreen<Screens::InventoryItemPopupUI>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Item(), spare);
     controller->HideScreen<Screens::InventoryItemPopupUI>();
     Frames(kScreenFrames);
 
-    SlotCell(ItemTypes::Gun)->Button()->Clicked.Raise();
+    player.TapButton(SlotCell(ItemTypes::Gun)->Button());
     popup = controller->GetScreen<Screens::InventoryItemPopupUI>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Item(), worn);
     Frames(kScreenFrames);
-    popup->UpgradeItem();
+    player.TapButton(popup->UpgradeButton());
     EXPECT_EQ(Child(SlotCell(ItemTypes::Gun), "Info/Level")->GetComponent<engine::Text>()->GetText(), "2");
     EXPECT_EQ(Cells()[0]->inventoryItem(), spare);
     EXPECT_EQ(Cells()[0]->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<engine::Text>()->GetText(), "2");

@@ -13,6 +13,7 @@
 #include "UI/InventoryItemUI.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Screen.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ protected:
             "itemUpgradePrices":[{"Type":4,"prices":[0,100,200],"blueprintPrices":[0,2,2]},
                                  {"Type":0,"prices":[0,100,200],"blueprintPrices":[0,2,2]}]})");
         Manager().Initialize();
+        engine::Screen::SetSize(1080, 1920);  // the portrait reference the shipped screens are laid out for
     }
     void TearDown() override {
         GameUiTest::TearDown();

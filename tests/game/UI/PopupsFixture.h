@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -49,6 +50,7 @@ protected:
         engine::Resources::LoadFromText("DataBanks/TurretsBank", kTurretBank);
         Global::InventoryManager()->Initialize();
         Global::TurretsManager()->Initialize();
+        engine::Screen::SetSize(1080, 1920);  // the portrait reference the shipped screens are laid out for
     }
     void TearDown() override {
         GameUiTest::TearDown();

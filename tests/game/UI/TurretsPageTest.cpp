@@ -9,6 +9,7 @@
 #include "UI/TurretsPage.h"
 
 #include "engine/ui/Slider.h"
+#include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ protected:
         tabBadge = engine::Instantiate(tabTemplate, lobby->GetTransform())->GetTransform()->GetChild(0)->GetGameObject();
         UiDriver::Frames(1);
     }
+    Corvane::testing::ScriptedPlayer player{[](const std::string& m) { ADD_FAILURE() << m; }};
     TurretItemUI* Cell(size_t i) const { return page->TurretsGridUI()->TurretItems().at(i).Get(); }
     static engine::GameObject* Child(TurretItemUI* cell, std::string_view path) {
         engine::Transform* t = cell->GetTransform();
@@ -155,7 +157,7 @@ TEST_F(TurretsPageTest, TheCellOpensThePopupWhichRedrawsItAfterAnUpgrade) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Item(), Cell(0)->turretItem());
     UiDriver::Frames(kShowFrames);
-    popup->UpgradeItem();
+    player.TapButton(popup->UpgradeButton());
     EXPECT_EQ(CellText(Cell(0), "UnlockElements/Level"), "2");
     EXPECT_EQ(CellText(Cell(0), "UnlockElements/Progress/Text"), "3/3");
     EXPECT_TRUE(Badge(Cell(0)));  // 15 hard and 3 blueprints pay the next level
@@ -163,7 +165,7 @@ TEST_F(TurretsPageTest, TheCellOpensThePopupWhichRedrawsItAfterAnUpgrade) {
     // The lobby may go while the popup is up: the callback finds no cell and does nothing.
     engine::Destroy(lobby);
     UiDriver::Frames(1);
-    popup->UpgradeItem();
+    player.TapButton(popup->UpgradeButton());
     EXPECT_EQ(popup->Item()->Level, 2);
 }
 
