@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace Corvane::testing {
 
@@ -43,6 +44,24 @@ protected:
     void StoreRecord(const std::string& record) {
         std::filesystem::create_directories(dataDir);
         std::ofstream(dataDir / "preferences.json") << nlohmann::json{{"Progress", record}}.dump();
+    }
+
+    // The stored record, parsed (null when there is none).
+    static nlohmann::json Record() { return nlohmann::json::parse(HeadlessGame::StoredRecord(), nullptr, false); }
+    // The analytics service's event lines of the data folder: "level_started 1", ...
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(dataDir / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_object() || j.value("call", "") != "reportEvent") continue;
+            const nlohmann::json p = nlohmann::json::parse(j.value("parameters", ""), nullptr, false);
+            std::string event = j.value("event", "");
+            if (p.is_object())
+                for (const auto& [k, v] : p.items()) event += " " + (v.is_string() ? v.get<std::string>() : v.dump());
+            events.push_back(event);
+        }
+        return events;
     }
 
     ScriptedPlayer player{[](const std::string& m) { ADD_FAILURE() << m; }};

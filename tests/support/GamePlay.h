@@ -6,11 +6,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Component;
+}
 
 namespace Corvane::testing {
 
-// Which card widget to tap, given how many the offer shows.
-using CardChoice = std::function<int(int cards)>;
+// Which card widget to tap, given the titles the offer shows, left to right.
+using CardChoice = std::function<int(const std::vector<std::string>& titles)>;
+
+// A careless player takes the first card; a thoughtful one builds turrets first, then takes damage.
+int FirstCard(const std::vector<std::string>& titles);
+int ThoughtfulPick(const std::vector<std::string>& titles);
 
 struct StageOutcome {
     enum class End { Won, Lost, Unfinished } end = End::Unfinished;
@@ -20,7 +29,7 @@ struct StageOutcome {
 };
 
 struct StagePlay {
-    CardChoice choose = [](int) { return 0; };
+    CardChoice choose = FirstCard;
     int maxFrames = 60 * 60 * 12;  // twelve minutes on the fixed step
     float steerEvery = 0.f;        // seconds of play between sideways drags (0: never steer)
     std::function<void()> onFrame;  // extra checks or actions once per frame
@@ -28,6 +37,21 @@ struct StagePlay {
 
 // From the gameplay screen to the result screen. Returns when the result screen is up.
 StageOutcome PlayStage(ScriptedPlayer& player, const StagePlay& play);
+
+// The tutorial's hint: the button its arrow points at, or none while no hint is shown.
+engine::Component* HintedButton();
+// Follows the tutorial's hints by tapping each highlighted button (waiting for it to take taps,
+// as a person waits for a popup to open) until no hint has been shown for a second. Returns how
+// many hints were followed; a hinted button that never takes a tap is reported by the player.
+int FollowHints(ScriptedPlayer& player, int maxFrames = 60 * 60);
+
+// From the result screen to the lobby: Continue, the main menu's load, the lobby's show.
+bool ContinueToLobby(ScriptedPlayer& player);
+// In the lobby: claims the new-turret popup when one comes up, returning the turret's title ("" if
+// none came). Waits for the popup as long as the lobby needs to show it.
+std::string ClaimNewTurret(ScriptedPlayer& player);
+// The battle tab, then Fight; returns when the stage's gameplay screen is up.
+bool FightSelectedStage(ScriptedPlayer& player);
 
 // A label with this exact text is drawn now (active and not faded out).
 bool VisibleLabel(std::string_view text);

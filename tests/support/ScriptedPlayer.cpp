@@ -220,8 +220,11 @@ bool ScriptedPlayer::TapWhenReady(std::string_view query, int maxFrames, int ind
     return Tap(query, index);
 }
 
-bool ScriptedPlayer::TapButton(const engine::Component* button) {
-    const Sight s = LookAt(button);
+bool ScriptedPlayer::TapButton(const engine::Component* button) { return TapSeen(LookAt(button)); }
+
+bool ScriptedPlayer::TapSeen(const Sight& seen) {
+    engine::UiSystem::UpdateLayout();
+    const Sight s = seen.button ? See(seen.button) : seen;
     if (!s.Tappable()) {
         Fail(fmt::format("{}: cannot tap {}: {} [screens up: {}]", s.screen, s.path.empty() ? "the button" : s.path,
                          s.problem, ScreensUp()));
@@ -251,7 +254,7 @@ std::string ScriptedPlayer::ScreensUp() {
     return names.empty() ? "none" : names;
 }
 
-bool ScriptedPlayer::Steer(float dx, int frames) {
+bool ScriptedPlayer::SteerPoint(glm::vec2& at) {
     engine::UiSystem::UpdateLayout();
     for (auto* area : engine::FindObjectsOfType<UI::InputController>(false)) {
         auto* rect = area->GetGameObject()->GetComponent<engine::RectTransform>();
@@ -261,12 +264,26 @@ bool ScriptedPlayer::Steer(float dx, int frames) {
         for (float fy : {0.8f, 0.65f, 0.5f, 0.35f}) {
             const glm::vec2 from{r.x + r.width * 0.5f, r.y + r.height * fy};
             if (PressReceiver(engine::UiSystem::HitTest(from)) != area->GetGameObject()) continue;
-            DragAt(from, {dx, 0.f}, std::max(frames, 1));
+            at = from;
             return true;
         }
     }
-    Fail(fmt::format("cannot steer: no point of a stage's input area takes a press [screens up: {}]", ScreensUp()));
     return false;
+}
+
+bool ScriptedPlayer::CanSteer() const {
+    glm::vec2 at;
+    return SteerPoint(at);
+}
+
+bool ScriptedPlayer::Steer(float dx, int frames) {
+    glm::vec2 from;
+    if (!SteerPoint(from)) {
+        Fail(fmt::format("cannot steer: no point of a stage's input area takes a press [screens up: {}]", ScreensUp()));
+        return false;
+    }
+    DragAt(from, {dx, 0.f}, std::max(frames, 1));
+    return true;
 }
 
 bool ScriptedPlayer::RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -277,12 +294,29 @@ bool ScriptedPlayer::RunUntil(const std::function<bool()>& done, int maxFrames) 
     return done();
 }
 
+namespace {
+struct FrameControl {
+    std::function<void()> observer;
+    bool halted = false;
+};
+FrameControl& Control() {
+    static FrameControl control;
+    return control;
+}
+}  // namespace
+
 // As the window's loop does: the platform input's per-frame flags are cleared before each frame.
 void ScriptedPlayer::Frames(int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !Control().halted; ++i) {
         engine::Input::BeginFrame();
         engine::FrameLoop::RunFrame(kStep);
+        if (Control().observer) Control().observer();
     }
 }
+
+void ScriptedPlayer::SetFrameObserver(std::function<void()> observer) { Control().observer = std::move(observer); }
+void ScriptedPlayer::Halt() { Control().halted = true; }
+void ScriptedPlayer::Resume() { Control().halted = false; }
+bool ScriptedPlayer::Halted() { return Control().halted; }
 
 }  // namespace Corvane::testing

@@ -57,18 +57,28 @@ public:
     Sight LookAt(const engine::Component* button) const;
     bool TapButton(const engine::Component* button);
 
-    // Every button a person can tap now, in drawing order from the top.
+    // Every button a person can tap now, in hierarchy order; TapSeen taps one of them (looking again).
     std::vector<Sight> TappableButtons() const;
+    bool TapSeen(const Sight& sight);
     // Type names of the screens that are up, bottom first ("LobbyScreenUI, InventoryItemPopupUI").
     static std::string ScreensUp();
 
     // Presses on the stage's input area, moves sideways by `dx` pixels over `frames` frames and
     // lifts. False (reported) when no point of the area can be pressed.
     bool Steer(float dx, int frames = 10);
+    // Whether some point of the input area takes a press now (no popup over it).
+    bool CanSteer() const;
 
     // Runs frames on the fixed step until `done` holds (true) or `maxFrames` have passed (false).
     static bool RunUntil(const std::function<bool()>& done, int maxFrames);
     static void Frames(int n);
+    // Called after every frame the player runs (a watchdog); none clears it.
+    static void SetFrameObserver(std::function<void()> observer);
+    // From now on Frames runs nothing, so every loop built on it runs out at once (the soak stops a
+    // game this way at its first error); Resume undoes it.
+    static void Halt();
+    static void Resume();
+    static bool Halted();
 
     int Failures() const { return failures_; }
 
@@ -76,6 +86,8 @@ private:
     void Fail(const std::string& message);
     static Sight See(engine::GameObject* button);
     std::vector<Sight> Matches(std::string_view query) const;
+    // A point of the stage's input area that a press reaches, if there is one.
+    static bool SteerPoint(glm::vec2& at);
 
     FailureSink onFailure_;
     int failures_ = 0;

@@ -27,6 +27,11 @@ void PausePopupUI::OnDestroyed() {
     PopupUI::OnDestroyed();
 }
 
+// After the frame's routines, where a card pick restores the chosen speed.
+void PausePopupUI::OnLateUpdate() {
+    if (!isHiding) engine::Time::SetTimeScale(0.f);
+}
+
 void PausePopupUI::Show(ScreenParametersPtr record) {
     PopupUI::Show(record);
     parameters = ParametersAs<Parameters>(record);

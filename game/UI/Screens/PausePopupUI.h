@@ -1,7 +1,9 @@
 #pragma once
-// PausePopupUI: the pause popup of a stage. The game time stops at its creation; continue (or a
-// close button) resumes at the player's chosen speed as the hide starts; exit keeps the time
-// stopped until the hide has ended, then sets it to 1 and runs the record's Leave once.
+// PausePopupUI: the pause popup of a stage. The game time stops at its creation and stays stopped
+// while the popup is up (a card offer raised in the frame of the pause shows above it, and its pick
+// would restore the speed); continue (or a close button) resumes at the player's chosen speed as
+// the hide starts; exit keeps the time stopped until the hide has ended, then sets it to 1 and runs
+// the record's Leave once.
 #include "UI/PopupUI.h"
 
 #include "engine/assets/Asset.h"
@@ -27,6 +29,7 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnLateUpdate() override;
     void OnScreenHidden() override;
 
 private:

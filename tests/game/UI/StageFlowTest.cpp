@@ -502,6 +502,26 @@ TEST_F(GameplayScreenTest, ExitWithoutAStageEndsNothing) {
     EXPECT_TRUE(ends.empty());
 }
 
+// A pause tapped in the frame of a level-up: the card offer shows above the popup. Its pick does not
+// restart the game time under the popup; continue does.
+TEST_F(GameplayScreenTest, ACardPickedUnderThePausePopupLeavesTheTimeStopped) {
+    auto* screen = ShowScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::testing::UiDriver::Tap("Screens/GameplayScreenUI/Panel/Pause");
+    Heroes::HeroController::Current()->LevelUp();  // as a kill would in that frame
+    Frames(15);
+    ASSERT_NE(controller->GetScreen<Screens::ChooseCardScreenUI>(), nullptr);
+    engine::testing::UiDriver::Tap("Screens/ChooseCardScreenUI/Panel/Cards/Card0");
+    Frames(90);  // the pick animation, in real time
+    EXPECT_EQ(controller->GetScreen<Screens::ChooseCardScreenUI>(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f);
+    const float paused = screen->Timer();
+    Frames(30);
+    EXPECT_FLOAT_EQ(screen->Timer(), paused);
+    engine::testing::UiDriver::Tap("Screens/PausePopupUI/Panel/Continue");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
+}
+
 // The shipped stage scene played on the fixed step from a fixed seed, with two walkers for its waves
 // and a hero that never levels up (so no card offer stops the time): a win, a loss and a leave.
 class WholeStageTest : public StageFlowTest {
