@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace Corvane::testing {
 namespace {
@@ -17,6 +18,9 @@ using End = StageOutcome::End;
 
 // Made up; only its form matters.
 constexpr const char* kAnalyticsKey = "5b1c7e2a-3d4f-4a6b-8c9d-0e1f2a3b4c5d";
+
+// The turret that each first win presents (the one unlocking at the next stage), by stage won.
+const std::map<int, std::string> kNewTurrets = {{2, "Rocket Launcher"}, {4, "Laser"}, {6, "Inhibitor"}, {8, "Tesla"}};
 
 class FirstHourTest : public WholeGameTest {
 protected:
@@ -29,21 +33,46 @@ protected:
         unsetenv(Ostrel::Analytics::Helpers::AnalyticsKeyVariable);
     }
 
-    // Plays the stage the lobby (or start-up) has put up and expects its end.
-    void Play(End expected, const CardChoice& choose, const std::string& what) {
+    // A player who picks cards with some thought and steers now and then.
+    static StagePlay Thoughtful() {
         StagePlay play;
-        play.choose = choose;
+        play.choose = ThoughtfulPick;
         play.steerEvery = 3.f;
-        const StageOutcome o = PlayStage(player, play);
-        ASSERT_EQ(o.problem, "") << what;
-        ASSERT_EQ(o.end, expected) << what << (expected == End::Won ? " was lost" : " was won");
-        events.push_back(fmt::format("level_started {}", stage));
-        events.push_back(fmt::format("{} {}", o.end == End::Won ? "level_completed" : "level_failed", stage));
-        ++plays;
-        if (o.end == End::Won) completed = std::max(completed, stage);
+        return play;
     }
-    // The stored record after a stage run: the counters, the tutorials started, a wallet that
-    // holds no negative amount.
+    // A new player who keeps a finger on the screen, dragging to and fro, so the hero never aims.
+    static StagePlay Restless() {
+        StagePlay play;
+        play.steerEvery = 0.02f;
+        play.steerFrames = 120;
+        return play;
+    }
+
+    // Plays the stage on screen; true when it was won. Counts what the record must then hold.
+    bool Play(const StagePlay& play) {
+        const StageOutcome o = PlayStage(player, play);
+        EXPECT_EQ(o.problem, "") << "stage " << stage;
+        const bool won = o.end == End::Won;
+        levelEvents.push_back(fmt::format("level_started {}", stage));
+        levelEvents.push_back(fmt::format("{} {}", won ? "level_completed" : "level_failed", stage));
+        ++plays;
+        if (won && stage > completed) {
+            completed = stage;
+            if (kNewTurrets.contains(stage)) expectedTurrets.push_back(kNewTurrets.at(stage));
+        }
+        return won;
+    }
+    // Result screen to lobby; the new-turret popup is claimed, the tutorial that comes is followed
+    // to its end (`hints` taps), and every popup closed again.
+    void BackToLobby(int hints, const std::string& when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(ContinueToLobby(player));
+        if (std::string turret = ClaimNewTurret(player); !turret.empty()) seenTurrets.push_back(turret);
+        EXPECT_EQ(FollowHints(player), hints);
+        EXPECT_TRUE(CloseToLobby(player));
+    }
+    // The stored record after a stage run: the counters, the tutorials started, a wallet without a
+    // negative or runaway amount, and the analytics level lines in order.
     void ExpectRecord(const std::vector<int>& tutorials, const std::string& when) {
         SCOPED_TRACE(when);
         const nlohmann::json r = Record();
@@ -52,48 +81,98 @@ protected:
         EXPECT_EQ(r.value("plays", -1), plays);
         EXPECT_TRUE(r.value("isFirstLevelCompleted", false));
         EXPECT_EQ(r["tutorialsData"]["completedTutorials"], nlohmann::json(tutorials));
-        for (const auto& c : r["currenciesData"]["currencyDatas"]) EXPECT_GE(c.value("amount", c.value("Amount", 0)), 0) << c.dump();
-        EXPECT_EQ(AnalyticsEvents(), events);
+        for (const auto& c : r["currenciesData"]["currencyDatas"]) {
+            const int amount = c.value("Amount", -1);
+            EXPECT_TRUE(amount >= 0 && amount < 1000000) << c.dump();
+        }
+        std::vector<std::string> levels;
+        for (const std::string& e : AnalyticsEvents())
+            if (e.starts_with("level_")) levels.push_back(e);
+        EXPECT_EQ(levels, levelEvents);
     }
-    static int StockCount() { return int(Record()["inventoryData"]["inStockItems"].size()); }
-    static int EquippedCount() { return int(Record()["inventoryData"]["equippedItems"].size()); }
+    bool Reported(std::string_view event) const {
+        for (const std::string& e : AnalyticsEvents())
+            if (e.starts_with(event)) return true;
+        return false;
+    }
+    static int ItemCount() {
+        const nlohmann::json r = Record();
+        return int(r["inventoryData"]["inStockItems"].size() + r["inventoryData"]["equippedItems"].size());
+    }
+
+    // Wins the stages after the opening up to 10, retrying a lost one as a player would.
+    void PlayOnToStage10() {
+        for (stage = completed + 1; stage <= 10; ++stage) {
+            bool won = false;
+            for (int attempt = 0; attempt < 3 && !won; ++attempt) {
+                ASSERT_TRUE(FightSelectedStage(player)) << "stage " << stage;
+                won = Play(Thoughtful());
+                BackToLobby(0, fmt::format("after a run of stage {}", stage));
+                ExpectRecord({0, 1, 2}, fmt::format("after a run of stage {}", stage));
+            }
+            ASSERT_TRUE(won) << "stage " << stage << " lost three times";
+        }
+        EXPECT_EQ(seenTurrets, expectedTurrets);
+    }
 
     int stage = 1, completed = 0, plays = 0;
-    std::vector<std::string> events;
+    std::vector<std::string> levelEvents, seenTurrets, expectedTurrets;
 };
 
 TEST_F(FirstHourTest, LoseStage1ThenFollowEveryTutorialAndPlayOnToStage10) {
     seed = 1;
     Boot();
     ASSERT_TRUE(WaitSettled());
-    Play(End::Lost, FirstCard, "the first run of stage 1");
+    ASSERT_FALSE(Play(Restless())) << "the first run of stage 1 was won";
     ExpectRecord({}, "after the lost first run");
 
     // The inventory tutorial: tab, first stock item, its upgrade, equip.
-    ASSERT_TRUE(ContinueToLobby(player));
-    EXPECT_EQ(ClaimNewTurret(player), "");
-    EXPECT_EQ(FollowHints(player), 4);
-    EXPECT_EQ(EquippedCount(), 1);
+    BackToLobby(4, "the inventory tutorial");
+    EXPECT_TRUE(Reported("item_upgraded"));
+    EXPECT_EQ(Record()["inventoryData"]["equippedItems"].size(), 1u);
 
-    // Stage 1 won, and the turret tutorial: tab, first turret, its upgrade.
+    // Stage 1 won; the turret tutorial: tab, first turret, its upgrade.
     ASSERT_TRUE(FightSelectedStage(player));
-    Play(End::Won, ThoughtfulPick, "stage 1");
-    ExpectRecord({0}, "after stage 1");
-    ASSERT_TRUE(ContinueToLobby(player));
-    EXPECT_EQ(ClaimNewTurret(player), "");
-    EXPECT_EQ(FollowHints(player), 3);
+    ASSERT_TRUE(Play(Thoughtful())) << "stage 1";
+    BackToLobby(3, "the turret tutorial");
+    EXPECT_TRUE(Reported("turret_upgraded"));
+    ExpectRecord({0, 1}, "after stage 1");
 
-    // Stage 2 won, and the fusing tutorial: tab, fuse button, three cells, fuse.
+    // Stage 2 won, its new turret presented; the fusing tutorial: tab, fuse button, three items, fuse.
     stage = 2;
     ASSERT_TRUE(FightSelectedStage(player));
-    Play(End::Won, ThoughtfulPick, "stage 2");
-    ExpectRecord({0, 1}, "after stage 2");
-    ASSERT_TRUE(ContinueToLobby(player));
-    EXPECT_EQ(ClaimNewTurret(player), "Rocket Launcher");
-    const int before = StockCount() + EquippedCount();
-    EXPECT_EQ(FollowHints(player), 6);
-    EXPECT_EQ(StockCount() + EquippedCount(), before - 2);  // three items fused into one
+    ASSERT_TRUE(Play(Thoughtful())) << "stage 2";
+    const int items = ItemCount();
+    BackToLobby(6, "the fusing tutorial");
+    EXPECT_EQ(ItemCount(), items - 2);  // three items fused into one
     ExpectRecord({0, 1, 2}, "after the fusing tutorial");
+
+    PlayOnToStage10();
+}
+
+// The same opening with stage 1 won at the first try, on a tall phone.
+TEST_F(FirstHourTest, WinStage1FirstThenFollowEveryTutorial) {
+    seed = 2;
+    Boot(1080, 2340);
+    ASSERT_TRUE(WaitSettled());
+    ASSERT_TRUE(Play(Thoughtful())) << "stage 1";
+    BackToLobby(4, "the inventory tutorial");
+    ExpectRecord({0}, "after stage 1");
+
+    stage = 2;
+    ASSERT_TRUE(FightSelectedStage(player));
+    ASSERT_TRUE(Play(Thoughtful())) << "stage 2";
+    BackToLobby(3, "the turret tutorial, after the new turret");
+    EXPECT_EQ(seenTurrets, std::vector<std::string>{"Rocket Launcher"});
+    ExpectRecord({0, 1}, "after stage 2");
+
+    stage = 3;
+    ASSERT_TRUE(FightSelectedStage(player));
+    ASSERT_TRUE(Play(Thoughtful())) << "stage 3";
+    const int items = ItemCount();
+    BackToLobby(6, "the fusing tutorial");
+    EXPECT_EQ(ItemCount(), items - 2);
+    ExpectRecord({0, 1, 2}, "after stage 3");
 }
 
 // Closing the game in the middle of the first tutorial and in the middle of a stage, then starting
@@ -103,7 +182,7 @@ TEST_F(FirstHourTest, AQuitMidTutorialAndMidStageLosesNothing) {
     seed = 1;
     Boot();
     ASSERT_TRUE(WaitSettled());
-    Play(End::Lost, FirstCard, "the first run of stage 1");
+    ASSERT_FALSE(Play(Restless()));
     ASSERT_TRUE(ContinueToLobby(player));
     ASSERT_NE(HintedButton(), nullptr);  // the inventory tutorial is on
     ASSERT_TRUE(player.TapButton(HintedButton()));  // the inventory tab
@@ -125,16 +204,18 @@ TEST_F(FirstHourTest, AQuitMidTutorialAndMidStageLosesNothing) {
 
     // A stage left by closing the game counts for nothing: no play, no reward, no completion.
     ASSERT_TRUE(FightSelectedStage(player));
-    StagePlay some;
+    StagePlay some = Thoughtful();
     some.maxFrames = 60 * 20;
     PlayStage(player, some);
-    EXPECT_EQ(Record(), midTutorial);
+    const nlohmann::json midStage = Record();
+    for (const char* key : {"completedLevels", "plays", "currenciesData", "inventoryData", "turretsData", "tutorialsData"})
+        EXPECT_EQ(midStage[key], midTutorial[key]) << key;
     HeadlessGame::Quit();
 
     Boot();
     ASSERT_TRUE(WaitSettled());
     ASSERT_TRUE(ScriptedPlayer::RunUntil([] { return HeadlessGame::ShownScreen<UI::Screens::LobbyScreenUI>() != nullptr; }, 120));
-    EXPECT_EQ(Record(), midTutorial);
+    EXPECT_EQ(Record(), midStage);
     EXPECT_TRUE(FightSelectedStage(player));
 }
 

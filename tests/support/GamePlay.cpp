@@ -124,6 +124,22 @@ std::string ClaimNewTurret(ScriptedPlayer& player) {
     return title;
 }
 
+bool CloseToLobby(ScriptedPlayer& player) {
+    for (int i = 0; i < 10; ++i) {
+        ScriptedPlayer::RunUntil([] { return !HintedButton() && ScriptedPlayer::ScreensUp().find("(hiding)") == std::string::npos; }, 60);
+        if (ScriptedPlayer::ScreensUp() == "LobbyScreenUI") return true;
+        bool tapped = false;
+        for (const char* control : {"OK", "X", "Claim"}) {
+            if (player.CanTap(control)) {
+                tapped = player.Tap(control);
+                break;
+            }
+        }
+        if (!tapped) ScriptedPlayer::Frames(15);
+    }
+    return ScriptedPlayer::ScreensUp() == "LobbyScreenUI";
+}
+
 bool FightSelectedStage(ScriptedPlayer& player) {
     if (!player.TapWhenReady("LobbyScreenUI/Panel/Tabs/Battle")) return false;
     if (!player.TapWhenReady("LobbyScreenUI/Panel/Pages/Battle/Fight")) return false;
@@ -162,8 +178,8 @@ StageOutcome PlayStage(ScriptedPlayer& player, const StagePlay& play) {
         if (play.steerEvery > 0.f && (sinceSteer += kStep) >= play.steerEvery && player.CanSteer()) {
             sinceSteer = 0.f;
             steerSign = -steerSign;
-            player.Steer(steerSign * 120.f, 10);
-            out.frames += 12;
+            player.Steer(steerSign * 120.f, play.steerFrames);
+            out.frames += play.steerFrames + 2;
         }
         if (play.onFrame) play.onFrame();
         ScriptedPlayer::Frames(1);

@@ -32,6 +32,7 @@ struct StagePlay {
     CardChoice choose = FirstCard;
     int maxFrames = 60 * 60 * 12;  // twelve minutes on the fixed step
     float steerEvery = 0.f;        // seconds of play between sideways drags (0: never steer)
+    int steerFrames = 10;          // how long each drag holds the finger down
     std::function<void()> onFrame;  // extra checks or actions once per frame
 };
 
@@ -50,6 +51,8 @@ bool ContinueToLobby(ScriptedPlayer& player);
 // In the lobby: claims the new-turret popup when one comes up, returning the turret's title ("" if
 // none came). Waits for the popup as long as the lobby needs to show it.
 std::string ClaimNewTurret(ScriptedPlayer& player);
+// Closes every popup over the lobby with its own close or OK control; true once only the lobby is up.
+bool CloseToLobby(ScriptedPlayer& player);
 // The battle tab, then Fight; returns when the stage's gameplay screen is up.
 bool FightSelectedStage(ScriptedPlayer& player);
 

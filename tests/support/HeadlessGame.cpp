@@ -1,5 +1,7 @@
 #include "support/HeadlessGame.h"
 
+#include "support/ScriptedPlayer.h"
+
 #include "Startup/GameTypes.h"
 
 #include "Analytics/AnalyticsTypes.h"
@@ -81,9 +83,8 @@ bool HeadlessGame::Settled() {
 }
 
 UI::ScreenUI* HeadlessGame::ShownScreen(ScreenTest test) {
-    for (auto* screen : engine::FindObjectsOfType<UI::ScreenUI>(false)) {
-        if (test(screen) && screen->IsShown() && !screen->IsHiding() && !screen->GetGameObject()->IsDestroyRequested())
-            return screen;
+    for (UI::ScreenUI* screen : ScriptedPlayer::Screens()) {
+        if (test(screen) && screen->IsShown() && !screen->IsHiding()) return screen;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "UI/ButtonUI.h"
 #include "Battle/Heroes/InputController.h"
 #include "UI/ScreenUI.h"
+#include "UI/UIController.h"
 
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformEvent.h"
@@ -244,10 +245,26 @@ std::vector<ScriptedPlayer::Sight> ScriptedPlayer::TappableButtons() const {
     return out;
 }
 
+std::vector<UI::ScreenUI*> ScriptedPlayer::Screens() {
+    std::vector<UI::ScreenUI*> screens;
+    UI::UIController* ui = UI::UIController::Instance();
+    engine::RectTransform* root = ui ? ui->ScreensRoot() : nullptr;
+    if (!root) {
+        for (auto* s : engine::FindObjectsOfType<UI::ScreenUI>(false))
+            if (!s->GetGameObject()->IsDestroyRequested()) screens.push_back(s);
+        return screens;
+    }
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        GameObject* go = root->GetChild(i)->GetGameObject();
+        auto* s = go->GetComponent<UI::ScreenUI>();
+        if (s && go->ActiveInHierarchy() && !go->IsDestroyRequested()) screens.push_back(s);
+    }
+    return screens;
+}
+
 std::string ScriptedPlayer::ScreensUp() {
     std::string names;
-    for (auto* screen : engine::FindObjectsOfType<UI::ScreenUI>(false)) {
-        if (screen->GetGameObject()->IsDestroyRequested()) continue;
+    for (auto* screen : Screens()) {
         names += (names.empty() ? "" : ", ") + std::string(screen->GetTypeName());
         if (screen->IsHiding()) names += " (hiding)";
     }

@@ -25,6 +25,10 @@ class Component;
 class GameObject;
 }  // namespace engine
 
+namespace Corvane::UI {
+class ScreenUI;
+}
+
 namespace Corvane::testing {
 
 class ScriptedPlayer {
@@ -62,6 +66,8 @@ public:
     bool TapSeen(const Sight& sight);
     // Type names of the screens that are up, bottom first ("LobbyScreenUI, InventoryItemPopupUI").
     static std::string ScreensUp();
+    // The screens under the screen controller, bottom first (destroyed ones left out).
+    static std::vector<UI::ScreenUI*> Screens();
 
     // Presses on the stage's input area, moves sideways by `dx` pixels over `frames` frames and
     // lifts. False (reported) when no point of the area can be pressed.

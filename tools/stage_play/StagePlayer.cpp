@@ -51,30 +51,6 @@ void StoreRecord(const std::filesystem::path& dataDir, const std::string& record
     std::ofstream(dataDir / "preferences.json") << nlohmann::json{{"Progress", record}}.dump();
 }
 
-// The active player's pick: a turret to build, else a card that raises damage, else the first.
-int ThoughtfulPick(const std::vector<std::string>& titles) {
-    static const std::vector<std::string> builds = {"Shooting Turret", "Rocket Launcher", "Laser", "Inhibitor", "Tesla"};
-    for (size_t i = 0; i < titles.size(); ++i) {
-        if (std::find(builds.begin(), builds.end(), titles[i]) != builds.end()) return int(i);
-    }
-    for (size_t i = 0; i < titles.size(); ++i) {
-        if (titles[i].find("Damage") != std::string::npos) return int(i);
-    }
-    return 0;
-}
-
-// The titles the card widgets of the offer on screen show, in widget order.
-std::vector<std::string> OfferedTitles(int cards) {
-    std::vector<std::string> titles;
-    auto* screen = HeadlessGame::ShownScreen<Corvane::UI::Screens::ChooseCardScreenUI>();
-    for (int i = 0; screen && i < cards; ++i) {
-        engine::Transform* t = screen->GetTransform()->Find(fmt::format("Panel/Cards/Card{}/Title", i));
-        const auto* text = t ? t->GetGameObject()->GetComponent<engine::Text>() : nullptr;
-        titles.push_back(text ? text->GetText() : std::string());
-    }
-    return titles;
-}
-
 void Collect(StagePlayResult& result) {
     if (auto* level = Corvane::Levels::LevelController::Current()) result.kills = level->KillsCounter();
     if (auto* spawner = Corvane::Enemies::EnemySpawnController::Current()) result.spawned = spawner->TotalEnemies();
@@ -91,9 +67,8 @@ void Play(const StagePlayOptions& options, ScriptedPlayer& player, StagePlayResu
     if (!player.TapWhenReady("Fight") || !Corvane::testing::WaitSettled()) return;
     Corvane::testing::StagePlay play;
     play.maxFrames = int(options.maxGameSeconds * 60.f);
-    play.choose = [&](int cards) {
-        const auto titles = OfferedTitles(cards);
-        const int best = options.active ? ThoughtfulPick(titles) : 0;
+    play.choose = [&](const std::vector<std::string>& titles) {
+        const int best = options.active ? Corvane::testing::ThoughtfulPick(titles) : 0;
         if (best < int(titles.size())) result.cards.push_back(titles[best]);
         return best;
     };

@@ -94,7 +94,7 @@ protected:
         Frames(kShowFrames);
         return controller->GetScreen<InventoryItemMergeScreenUI>();
     }
-    void CloseMergeAndExpectTheFlowEnded(InventoryItemMergeScreenUI* merge) {
+    void CloseMergeAndExpectTheFlowEnded() {
         EXPECT_TRUE(player.Tap("InventoryItemMergeScreenUI/Panel/Window/Close"));
         Frames(kShowFrames + 1);
         EXPECT_EQ(controller->GetScreen<InventoryItemMergeScreenUI>(), nullptr);
@@ -195,7 +195,7 @@ TEST_F(TutorialFlowTest, AShortMergeListSkipsTheMissingPicks) {
     Tap(cells[0]->Button());
     ExpectRaised(merge->FuseButton());
     EXPECT_EQ(Backgrounds(), 1);
-    CloseMergeAndExpectTheFlowEnded(merge);
+    CloseMergeAndExpectTheFlowEnded();
 }
 
 // A locked cell raised by a pick step: the three items are of three groups, so after the first pick
@@ -212,7 +212,7 @@ TEST_F(TutorialFlowTest, ALockedCellRaisedByAPickLetsTheMergeScreenBeClosed) {
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_TRUE(cells[1]->IsLocked());
     ExpectRaised(cells[1]->Button());
-    CloseMergeAndExpectTheFlowEnded(merge);
+    CloseMergeAndExpectTheFlowEnded();
 }
 
 // The first item's upgrade cannot be paid: the raised Upgrade button refuses presses, so the popup's
