@@ -19,6 +19,15 @@ using End = StageOutcome::End;
 // Made up; only its form matters.
 constexpr const char* kAnalyticsKey = "5b1c7e2a-3d4f-4a6b-8c9d-0e1f2a3b4c5d";
 
+// The whole campaign; the sanitizer build, where a stage runs many times slower, stops after stage 5
+// (the first with the speed switch, two new turrets seen) and leaves the long last stages to the
+// release build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLastStage = 5;
+#else
+constexpr int kLastStage = 10;
+#endif
+
 // The turret that each first win presents (the one unlocking at the next stage), by stage won.
 const std::map<int, std::string> kNewTurrets = {{2, "Rocket Launcher"}, {4, "Laser"}, {6, "Inhibitor"}, {8, "Tesla"}};
 
@@ -100,26 +109,29 @@ protected:
         return int(r["inventoryData"]["inStockItems"].size() + r["inventoryData"]["equippedItems"].size());
     }
 
-    // Wins the stages after the opening up to 10, retrying a lost one as a player would.
-    void PlayOnToStage10() {
-        for (stage = completed + 1; stage <= 10; ++stage) {
+    // Wins the stages after the opening up to `last`, retrying a lost one as a player would.
+    void PlayOnToStage(int last) {
+        for (stage = completed + 1; stage <= last; ++stage) {
             bool won = false;
             for (int attempt = 0; attempt < 3 && !won; ++attempt) {
                 ASSERT_TRUE(FightSelectedStage(player)) << "stage " << stage;
-                won = Play(Thoughtful());
+                StagePlay play = Thoughtful();
+                play.speedUp = stage >= 5;  // from stage 5 on the player plays at x1.5
+                won = Play(play);
                 BackToLobby(0, fmt::format("after a run of stage {}", stage));
                 ExpectRecord({0, 1, 2}, fmt::format("after a run of stage {}", stage));
             }
             ASSERT_TRUE(won) << "stage " << stage << " lost three times";
         }
         EXPECT_EQ(seenTurrets, expectedTurrets);
+        EXPECT_EQ(completed, last);
     }
 
     int stage = 1, completed = 0, plays = 0;
     std::vector<std::string> levelEvents, seenTurrets, expectedTurrets;
 };
 
-TEST_F(FirstHourTest, LoseStage1ThenFollowEveryTutorialAndPlayOnToStage10) {
+TEST_F(FirstHourTest, LoseStage1ThenFollowEveryTutorialAndPlayOnToTheLastStage) {
     seed = 1;
     Boot();
     ASSERT_TRUE(WaitSettled());
@@ -147,7 +159,7 @@ TEST_F(FirstHourTest, LoseStage1ThenFollowEveryTutorialAndPlayOnToStage10) {
     EXPECT_EQ(ItemCount(), items - 2);  // three items fused into one
     ExpectRecord({0, 1, 2}, "after the fusing tutorial");
 
-    PlayOnToStage10();
+    PlayOnToStage(kLastStage);
 }
 
 // The same opening with stage 1 won at the first try, on a tall phone.

@@ -129,7 +129,7 @@ bool CloseToLobby(ScriptedPlayer& player) {
         ScriptedPlayer::RunUntil([] { return !HintedButton() && ScriptedPlayer::ScreensUp().find("(hiding)") == std::string::npos; }, 60);
         if (ScriptedPlayer::ScreensUp() == "LobbyScreenUI") return true;
         bool tapped = false;
-        for (const char* control : {"OK", "X", "Claim"}) {
+        for (const char* control : {"Close", "Claim"}) {
             if (player.CanTap(control)) {
                 tapped = player.Tap(control);
                 break;
@@ -174,6 +174,16 @@ StageOutcome PlayStage(ScriptedPlayer& player, const StagePlay& play) {
             ScriptedPlayer::RunUntil([] { return !HeadlessGame::ShownScreen<UI::Screens::ChooseCardScreenUI>(); }, 300);
             out.frames += 2;
             continue;
+        }
+        if (play.speedUp && !out.fast && HeadlessGame::ShownScreen<UI::Screens::GameplayScreenUI>() &&
+            player.CanTap("GameplayScreenUI/Panel/Speed")) {
+            player.Tap("GameplayScreenUI/Panel/Speed");
+            out.frames += 2;
+            out.fast = VisibleLabel("x1.5");
+            if (!out.fast) {
+                out.problem = "the speed switch does not show x1.5 after a tap";
+                return out;
+            }
         }
         if (play.steerEvery > 0.f && (sinceSteer += kStep) >= play.steerEvery && player.CanSteer()) {
             sinceSteer = 0.f;

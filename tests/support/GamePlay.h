@@ -24,6 +24,7 @@ int ThoughtfulPick(const std::vector<std::string>& titles);
 struct StageOutcome {
     enum class End { Won, Lost, Unfinished } end = End::Unfinished;
     int picks = 0;        // cards picked
+    bool fast = false;    // the speed switch was tapped and shows x1.5
     int frames = 0;       // frames played
     std::string problem;  // why it did not finish, when it did not
 };
@@ -33,6 +34,7 @@ struct StagePlay {
     int maxFrames = 60 * 60 * 12;  // twelve minutes on the fixed step
     float steerEvery = 0.f;        // seconds of play between sideways drags (0: never steer)
     int steerFrames = 10;          // how long each drag holds the finger down
+    bool speedUp = false;          // taps the speed switch once the stage is on (it opens at stage 5)
     std::function<void()> onFrame;  // extra checks or actions once per frame
 };
 

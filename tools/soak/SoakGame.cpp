@@ -164,7 +164,7 @@ private:
             if (auto* hinted = Corvane::testing::HintedButton(); hinted && player.LookAt(hinted).Tappable()) {
                 player.TapButton(hinted);
             } else {
-                for (const char* way : {"X", "OK", "Claim", "Pages/Battle/Left", "LobbyScreenUI/Panel/Tabs/Battle"}) {
+                for (const char* way : {"Close", "Claim", "Pages/Battle/Left", "LobbyScreenUI/Panel/Tabs/Battle"}) {
                     if (player.CanTap(way)) {
                         player.Tap(way);
                         break;
