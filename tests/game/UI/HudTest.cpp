@@ -27,6 +27,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +116,14 @@ TEST_F(HudTest, DragsAreMeasuredInReferencePixelsAndClearOnReleaseAndDisable) {
 class SpeedButtonTest : public HudTest {
 protected:
     SpeedButton* MakeButton() {
-        return Spawn<SpeedButton>("Test/Speed", R"({"type": "Template", "name": "Speed", "rect": {},
-            "components": [{"type": "ButtonUI"},
+        return Spawn<SpeedButton>("Test/Speed", R"({"type": "Template", "name": "Speed", "rect": {"sizeDelta": [200, 100]},
+            "components": [{"type": "Image"}, {"type": "ButtonUI"},
                            {"type": "SpeedButton", "timeText": "@Label", "button": "@", "tip": "@Tip"}],
             "children": [{"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "x1"}]},
                          {"name": "Tip", "active": false, "rect": {}}]})");
     }
-    static void Click(SpeedButton* b) { b->GetGameObject()->GetComponent<ButtonUI>()->Clicked.Raise(); }
+    void Click(SpeedButton* b) { EXPECT_TRUE(player.TapButton(b->GetGameObject()->GetComponent<ButtonUI>())); }
+    Corvane::testing::ScriptedPlayer player{[](const std::string& m) { ADD_FAILURE() << m; }};
     static std::string Label(SpeedButton* b) {
         return b->GetTransform()->Find("Label")->GetGameObject()->GetComponent<engine::Text>()->GetText();
     }
