@@ -124,7 +124,9 @@ public:
             for (auto& b : player.TappableButtons())
                 if (!b.path.ends_with("/Fight")) buttons.push_back(std::move(b));
             if (!buttons.empty()) {
-                player.TapSeen(buttons[Pick(int(buttons.size()))]);
+                const ScriptedPlayer::Sight& b = buttons[Pick(int(buttons.size()))];
+                const std::string name = b.path.substr(b.path.rfind('/') + 1);
+                if (player.TapSeen(b)) ++report.taps[name];
                 ++report.lobbyTaps;
             }
             ScriptedPlayer::Frames(10 + Pick(30));
@@ -143,12 +145,16 @@ private:
             // Under an offer that came up in the frame of the pause, the offer is picked first.
             if (--pauseFrames > 0 || !player.CanTap("PausePopupUI/Panel/Continue")) return;
             leaving = Chance(10);
-            player.Tap(leaving ? "PausePopupUI/Panel/Exit" : "PausePopupUI/Panel/Continue");
+            if (player.Tap(leaving ? "PausePopupUI/Panel/Exit" : "PausePopupUI/Panel/Continue"))
+                ++report.taps[leaving ? "Exit" : "Continue"];
             return;
         }
         if (HeadlessGame::ShownScreen<ChooseCardScreenUI>() || !HeadlessGame::ShownScreen<GameplayScreenUI>()) return;
-        if (Chance(1200)) player.Tap("GameplayScreenUI/Panel/Speed");
-        if (Chance(900) && player.Tap("GameplayScreenUI/Panel/Pause")) pauseFrames = 15 + Pick(60);
+        if (Chance(1200) && player.Tap("GameplayScreenUI/Panel/Speed")) ++report.taps["Speed"];
+        if (Chance(900) && player.Tap("GameplayScreenUI/Panel/Pause")) {
+            ++report.taps["Pause"];
+            pauseFrames = 15 + Pick(60);
+        }
     }
 
     // Whatever is in the way of Fight goes first: a hint to follow, a popup to close, another page,

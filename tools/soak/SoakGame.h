@@ -6,6 +6,7 @@
 // player sees changes for 60 s of play although the player keeps acting.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace corvane_soak {
@@ -21,6 +22,7 @@ struct GameReport {
     std::string detail;  // the error line, what was stuck, or what the player could not do
     int runs = 0, won = 0, lost = 0, left = 0;
     int lobbyTaps = 0, cards = 0;
+    std::map<std::string, int> taps;  // by the tapped object's name: Upgrade, Equip, FuseOne, Pause, ...
     long frames = 0;
 };
 

@@ -8,12 +8,13 @@
 // Game g plays with seed S + g, so `soak --games 1 --seed <seed> --runs P` replays one game.
 #include "SoakGame.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,12 +105,14 @@ int main(int argc, char** argv) {
     int played = 0, errors = 0, stuck = 0, failures = 0;
     long frames = 0;
     uint64_t firstBad = 0;
+    std::map<std::string, int> taps;
     for (int g = 0; g < o.games; ++g) {
         const uint64_t seed = o.seed + uint64_t(g);
         g_currentSeed = seed;
         const corvane_soak::GameReport r = corvane_soak::PlayGame(o.soak, seed);
         ++played;
         frames += r.frames;
+        for (const auto& [name, n] : r.taps) taps[name] += n;
         std::printf("game %d seed %llu: %d runs (won %d, lost %d, left %d), %d cards, %d lobby taps, %ld frames: %s%s%s\n",
                     g + 1, (unsigned long long)seed, r.runs, r.won, r.lost, r.left, r.cards, r.lobbyTaps, r.frames,
                     corvane_soak::VerdictName(r.verdict).c_str(), r.detail.empty() ? "" : ": ", r.detail.c_str());
@@ -126,6 +129,9 @@ int main(int argc, char** argv) {
     std::printf("soak: %d games, %ld frames (%.1f min of play) in %.0f s: %d error lines, %d stuck, %d player failures, "
                 "0 sanitizer reports\n",
                 played, frames, double(frames) / 3600.0, seconds, errors, stuck, failures);
+    std::string tapped;
+    for (const auto& [name, n] : taps) tapped += fmt::format("{}{} {}", tapped.empty() ? "" : ", ", name, n);
+    std::printf("soak: taps by button: %s\n", tapped.c_str());
     if (firstBad) {
         PrintReproduction(firstBad);
         return 1;
