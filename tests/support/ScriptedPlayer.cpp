@@ -254,7 +254,7 @@ std::vector<UI::ScreenUI*> ScriptedPlayer::Screens() {
             if (!s->GetGameObject()->IsDestroyRequested()) screens.push_back(s);
         return screens;
     }
-    for (int i = 0; i < root->ChildCount(); ++i) {
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
         GameObject* go = root->GetChild(i)->GetGameObject();
         auto* s = go->GetComponent<UI::ScreenUI>();
         if (s && go->ActiveInHierarchy() && !go->IsDestroyRequested()) screens.push_back(s);
