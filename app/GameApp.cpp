@@ -42,7 +42,7 @@ constexpr const char* kGameName = "Corvane";
 // through the real output (which itself falls back to loopback when there is none).
 void OpenAudio() {
     if (engine::Application::IsHeadless()) {
-        engine::AudioDevice::OpenLoopback();
+        engine::AudioDevice::OpenLoopback(engine::LoopbackFormat::Unheard());
     } else {
         engine::AudioDevice::Open();
     }

@@ -25,6 +25,10 @@ struct LoopbackFormat {
     int frequency = 44100;
     int channels = 2;  // 1 (mono) or 2 (stereo)
     LoopbackSamples samples = LoopbackSamples::Float32;
+
+    // For a mix nobody hears (the headless game): playback keeps time just the same, and mixing
+    // costs a tenth of what the full rate does.
+    static LoopbackFormat Unheard() { return {8000, 1, LoopbackSamples::Float32}; }
 };
 
 class AudioDevice {

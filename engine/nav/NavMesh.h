@@ -20,7 +20,7 @@ class NavMesh {
 public:
     static constexpr int kMaxAgents = 2048;
     // Past this many walking agents the crowd steers them coarsely (see SetAvoidance).
-    static constexpr int kFineSteeringAgents = 64;
+    static constexpr int kFineSteeringAgents = 16;
 
     // None, with an error line, when the geometry yields nothing walkable.
     static std::unique_ptr<NavMesh> Create(const NavGeometry& geometry, const NavBuildSettings& settings);

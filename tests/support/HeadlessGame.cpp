@@ -66,7 +66,7 @@ bool HeadlessGame::Boot(const Options& options) {
     engine::Paths::SetContentDir(options.contentDir);
     engine::Resources::SetContentRoot(options.contentDir);
     engine::Screen::SetSize(options.width, options.height);
-    if (!engine::AudioDevice::OpenLoopback()) return false;
+    if (!engine::AudioDevice::OpenLoopback(engine::LoopbackFormat::Unheard())) return false;
     engine::Application::RunStartupHooks();
     return engine::SceneManager::LoadScene("Scenes/Base") != nullptr;
 }
