@@ -138,20 +138,20 @@ private:
     int Pick(int n) { return n > 0 ? int(std::uniform_int_distribution<int>(0, n - 1)(rng)) : 0; }
     bool Chance(int oneIn) { return Pick(oneIn) == 0; }
 
-    // Now and then the speed switch, or a pause that is continued after a moment (or, one time in
-    // ten, left). An offer that comes up meanwhile is the stage loop's to pick.
+    // Now and then the speed switch, or a pause (about every half minute) that is continued after a
+    // moment or, one time in thirty, left. An offer that comes up meanwhile is the stage loop's to pick.
     void ActInStage() {
         if (HeadlessGame::ShownScreen<PausePopupUI>()) {
             // Under an offer that came up in the frame of the pause, the offer is picked first.
             if (--pauseFrames > 0 || !player.CanTap("PausePopupUI/Panel/Continue")) return;
-            leaving = Chance(10);
+            leaving = Chance(30);
             if (player.Tap(leaving ? "PausePopupUI/Panel/Exit" : "PausePopupUI/Panel/Continue"))
                 ++report.taps[leaving ? "Exit" : "Continue"];
             return;
         }
         if (HeadlessGame::ShownScreen<ChooseCardScreenUI>() || !HeadlessGame::ShownScreen<GameplayScreenUI>()) return;
         if (Chance(1200) && player.Tap("GameplayScreenUI/Panel/Speed")) ++report.taps["Speed"];
-        if (Chance(900) && player.Tap("GameplayScreenUI/Panel/Pause")) {
+        if (Chance(1800) && player.Tap("GameplayScreenUI/Panel/Pause")) {
             ++report.taps["Pause"];
             pauseFrames = 15 + Pick(60);
         }
