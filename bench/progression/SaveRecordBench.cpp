@@ -1,5 +1,7 @@
 // One save of a record with 200 items and 10 turret records: the JSON text of the whole record
-// plus the flushed atomic write of the real file store, in a temporary folder.
+// plus the flushed atomic write of the real file store (data sync of the new file, one sync of the
+// folder), in a temporary folder. Wall time, since most of a save is spent waiting on the disk; the
+// median of the repetitions is the figure to read.
 #include "Progression/SavesManager.h"
 
 #include "engine/core/Log.h"
@@ -48,7 +50,8 @@ void BM_SaveRecord200Items10Turrets(benchmark::State& state) {
     engine::Preferences::Reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveRecord200Items10Turrets)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveRecord200Items10Turrets)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_SerialiseRecord200Items10Turrets(benchmark::State& state) {
     auto record = SavesManager::FromText(WellPlayedRecord());

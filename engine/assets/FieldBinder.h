@@ -9,9 +9,11 @@
 //     }
 //
 // Reading never throws: an absent key keeps the field's current value, a value of the wrong type is
-// reported (file and field path) and keeps the current value too. Plain records bind through a member
-// `void Bind(engine::FieldBinder&)`.
+// reported (file and field path) and keeps the current value too; a list element of the wrong type
+// is reported and dropped from the list; a whole number beyond the field's range is reported and
+// clamped into it. Plain records bind through a member `void Bind(engine::FieldBinder&)`.
 #include "engine/assets/Asset.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 
@@ -52,7 +54,8 @@ public:
     virtual void Value(std::string_view key, glm::ivec2& v) = 0;
 
     virtual void Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) = 0;
-    // Reading: resize(n) is called once, then element(binder, i) for each element.
+    // Reading: resize(n) for the n elements, then element(binder, i) for each kept one, i counting
+    // the kept elements; when elements were dropped, resize(kept) at the end.
     virtual void Array(std::string_view key, size_t size, const std::function<void(size_t)>& resize,
                        const std::function<void(FieldBinder&, size_t)>& element) = 0;
     // An asset held by its resource path; `accepts` checks the loaded asset's type.
@@ -135,6 +138,8 @@ template <class T> void Bind(FieldBinder& b, std::string_view key, T& value) {
 struct JsonReadOptions {
     std::string source = "<text>";  // named in messages
     bool reportUnknownKeys = false;
+    std::size_t maxBytes = kMaxContentFileBytes;  // longer text is refused, with an error line
+    int* problemCount = nullptr;  // when set, receives how many values were reported (dropped or changed)
 };
 // Returns false, with an error line, when the text is not a JSON object; the bound values keep
 // whatever was read before the problem (nothing for a parse error).

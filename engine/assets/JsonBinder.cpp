@@ -1,29 +1,31 @@
 #include "engine/assets/JsonBinder.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <algorithm>
 
 namespace engine {
 
 
 
-void BindContext::Report(std::string_view where, std::string_view problem) const {
+void BindContext::Report(std::string_view where, std::string_view problem) {
+    ++problems;
     Log::Once(LogLevel::Error, fmt::format("{}: {}: {}", source, where, problem));
 }
 
-bool ParseJson(std::string_view text, json& out, std::string& error) {
-    try {
-        out = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-        return true;
-    } catch (const json::exception& e) {
-        error = e.what();
-        return false;
-    }
+bool ParseJson(std::string_view text, json& out, std::string& error, std::size_t maxBytes) {
+    JsonParseOptions options;
+    options.allowComments = true;
+    options.maxBytes = maxBytes;
+    return ParseJsonText(text, out, error, options);
 }
 
 JsonReader::JsonReader(const json& node, BindContext& context, std::string path)
@@ -34,7 +36,14 @@ std::string JsonReader::Where(std::string_view key) const {
     return path_.empty() ? std::string(key) : fmt::format("{}.{}", path_, key);
 }
 
-void JsonReader::Report(std::string_view key, std::string_view problem) { context_.Report(Where(key), problem); }
+void JsonReader::Report(std::string_view key, std::string_view problem) {
+    if (key.empty() && listElement_) {
+        rejected_ = true;
+        context_.Report(Where(key), fmt::format("{}; the element is dropped from the list", problem));
+        return;
+    }
+    context_.Report(Where(key), problem);
+}
 
 bool JsonReader::Has(std::string_view key) const {
     if (key.empty()) return !node_.is_null();
@@ -57,29 +66,53 @@ void JsonReader::Value(std::string_view key, bool& v) {
     }
 }
 
-void JsonReader::Value(std::string_view key, int& v) {
-    int64_t wide = v;
-    if (!Find(key)) return;
-    Value(key, wide);
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        Report(key, "integer out of range");
-        return;
+namespace {
+// A whole number clamped into [lo, hi]; `clamped` tells whether it lay outside. None for anything
+// that is not a whole number.
+std::optional<int64_t> WholeNumber(const json& j, int64_t lo, int64_t hi, bool& clamped) {
+    clamped = false;
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        clamped = u > static_cast<uint64_t>(hi);
+        return clamped ? hi : static_cast<int64_t>(u);
     }
-    v = static_cast<int>(wide);
+    if (j.is_number_integer()) {
+        const int64_t i = j.get<int64_t>();
+        clamped = i < lo || i > hi;
+        return std::clamp(i, lo, hi);
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::trunc(d) != d) return std::nullopt;
+        // 2^63 is the first double past the int64 range.
+        if (d >= 9223372036854775808.0 || d < -9223372036854775808.0 || d > static_cast<double>(hi) ||
+            d < static_cast<double>(lo)) {
+            clamped = true;
+            return d > 0 ? hi : lo;
+        }
+        return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
 }
+}  // namespace
 
-void JsonReader::Value(std::string_view key, int64_t& v) {
+template <class T> void JsonReader::ReadWhole(std::string_view key, T& v) {
     const json* j = Find(key);
     if (!j) return;
-    if (j->is_number_integer() && !(j->is_number_unsigned() && j->get<uint64_t>() > INT64_MAX)) {
-        v = j->get<int64_t>();
-    } else if (j->is_number_float() && std::trunc(j->get<double>()) == j->get<double>() &&
-               std::abs(j->get<double>()) < 9.2e18) {
-        v = static_cast<int64_t>(j->get<double>());
-    } else {
+    bool clamped = false;
+    const auto value =
+        WholeNumber(*j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), clamped);
+    if (!value) {
         Report(key, "expected an integer");
+        return;
     }
+    v = static_cast<T>(*value);
+    // Reported straight to the context: a clamped list element is kept, clamped.
+    if (clamped) context_.Report(Where(key), fmt::format("integer out of range; clamped to {}", v));
 }
+
+void JsonReader::Value(std::string_view key, int& v) { ReadWhole(key, v); }
+void JsonReader::Value(std::string_view key, int64_t& v) { ReadWhole(key, v); }
 
 void JsonReader::Value(std::string_view key, float& v) {
     double d = v;
@@ -178,12 +211,19 @@ void JsonReader::Array(std::string_view key, size_t, const std::function<void(si
         Report(key, "expected an array");
         return;
     }
+    // An element of the wrong type is dropped, not kept as a default one; it is refused before
+    // anything is written to its slot, so the next element binds into the same untouched slot.
     resize(j->size());
+    size_t kept = 0;
     for (size_t i = 0; i < j->size(); ++i) {
         JsonReader e((*j)[i], context_, fmt::format("{}[{}]", Where(key), i));
-        element(e, i);
+        e.listElement_ = true;
+        element(e, kept);
+        if (e.rejected_) continue;
+        ++kept;
         if (context_.reportUnknownKeys && (*j)[i].is_object()) e.ReportUnusedKeys({});
     }
+    if (kept != j->size()) resize(kept);
 }
 
 void JsonReader::AssetPath(std::string_view key, std::shared_ptr<Asset>& asset,
@@ -243,50 +283,111 @@ double ShortFloat(float f) {
     *res.ptr = '\0';
     return std::strtod(buf, nullptr);
 }
+
+// Numbers and strings as the JSON library writes them (invalid UTF-8 becomes U+FFFD).
+void AppendNumber(std::string& out, double d) { out += json(d).dump(); }
+void AppendString(std::string& out, std::string_view s) { AppendJsonString(out, s); }
 }  // namespace
 
-nlohmann::ordered_json& JsonWriter::Slot(std::string_view key) {
-    if (key.empty()) return node_;
-    return node_[std::string(key)];
+JsonWriter::JsonWriter(std::string& out, Shape shape) : out_(out), shape_(shape) {
+    if (shape_ == Shape::Object) {
+        out_ += '{';
+        objectOpen_ = true;
+    }
 }
 
-void JsonWriter::Value(std::string_view key, float& v) { Slot(key) = ShortFloat(v); }
-void JsonWriter::Value(std::string_view key, glm::vec2& v) {
-    Slot(key) = nlohmann::ordered_json::array({ShortFloat(v.x), ShortFloat(v.y)});
+JsonWriter::~JsonWriter() {
+    if (objectOpen_) {
+        out_ += '}';
+    } else if (!wroteAny_) {
+        out_ += "null";
+    }
 }
-void JsonWriter::Value(std::string_view key, glm::vec3& v) {
-    Slot(key) = nlohmann::ordered_json::array({ShortFloat(v.x), ShortFloat(v.y), ShortFloat(v.z)});
+
+void JsonWriter::Key(std::string_view key) {
+    if (key.empty() && !objectOpen_) {  // an element's own value
+        wroteAny_ = true;
+        return;
+    }
+    if (!objectOpen_) {  // an element that binds keyed fields on itself is an object
+        out_ += '{';
+        objectOpen_ = true;
+    }
+    if (wroteAny_) out_ += ',';
+    wroteAny_ = true;
+    AppendString(out_, key);
+    out_ += ':';
 }
-void JsonWriter::Value(std::string_view key, glm::vec4& v) {
-    Slot(key) = nlohmann::ordered_json::array({ShortFloat(v.x), ShortFloat(v.y), ShortFloat(v.z), ShortFloat(v.w)});
+
+void JsonWriter::Value(std::string_view key, bool& v) {
+    Key(key);
+    out_ += v ? "true" : "false";
 }
-void JsonWriter::Value(std::string_view key, glm::ivec2& v) { Slot(key) = nlohmann::ordered_json::array({v.x, v.y}); }
+void JsonWriter::Value(std::string_view key, int& v) {
+    Key(key);
+    fmt::format_to(std::back_inserter(out_), "{}", v);
+}
+void JsonWriter::Value(std::string_view key, int64_t& v) {
+    Key(key);
+    fmt::format_to(std::back_inserter(out_), "{}", v);
+}
+void JsonWriter::Value(std::string_view key, float& v) {
+    Key(key);
+    AppendNumber(out_, ShortFloat(v));
+}
+void JsonWriter::Value(std::string_view key, double& v) {
+    Key(key);
+    AppendNumber(out_, v);
+}
+void JsonWriter::Value(std::string_view key, std::string& v) {
+    Key(key);
+    AppendString(out_, v);
+}
+
+template <class V> void JsonWriter::Floats(std::string_view key, const V& v, int n) {
+    Key(key);
+    out_ += '[';
+    for (int i = 0; i < n; ++i) {
+        if (i) out_ += ',';
+        AppendNumber(out_, ShortFloat(v[i]));
+    }
+    out_ += ']';
+}
+void JsonWriter::Value(std::string_view key, glm::vec2& v) { Floats(key, v, 2); }
+void JsonWriter::Value(std::string_view key, glm::vec3& v) { Floats(key, v, 3); }
+void JsonWriter::Value(std::string_view key, glm::vec4& v) { Floats(key, v, 4); }
+void JsonWriter::Value(std::string_view key, glm::ivec2& v) {
+    Key(key);
+    fmt::format_to(std::back_inserter(out_), "[{},{}]", v.x, v.y);
+}
 
 void JsonWriter::Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) {
-    auto& slot = Slot(key);
-    slot = nlohmann::ordered_json::object();
-    JsonWriter nested(slot);
+    Key(key);
+    JsonWriter nested(out_, Shape::Object);
     bind(nested);
 }
 
 void JsonWriter::Array(std::string_view key, size_t size, const std::function<void(size_t)>&,
                        const std::function<void(FieldBinder&, size_t)>& element) {
-    auto& slot = Slot(key);
-    slot = nlohmann::ordered_json::array();
+    Key(key);
+    out_ += '[';
     for (size_t i = 0; i < size; ++i) {
-        slot.push_back(nullptr);
-        JsonWriter e(slot.back());
+        if (i) out_ += ',';
+        JsonWriter e(out_, Shape::Element);
         element(e, i);
     }
+    out_ += ']';
 }
 
 void JsonWriter::AssetPath(std::string_view key, std::shared_ptr<Asset>& asset, const std::function<bool(const Asset&)>&,
                            std::string_view) {
-    Slot(key) = asset ? asset->Path() : std::string();
+    Key(key);
+    AppendString(out_, asset ? asset->Path() : std::string());
 }
 
 void JsonWriter::ObjectPath(std::string_view key, const std::function<bool(GameObject*)>&, std::string_view) {
-    Slot(key) = nullptr;  // live object references are not written
+    Key(key);
+    out_ += "null";  // live object references are not written
 }
 
 // ---- text helpers ----
@@ -295,8 +396,8 @@ bool ReadJsonText(std::string_view text, const std::function<void(FieldBinder&)>
                   const JsonReadOptions& options) {
     json doc;
     std::string error;
-    if (!ParseJson(text, doc, error)) {
-        Log::Error("{}: not valid JSON: {}", options.source, error);
+    if (!ParseJson(text, doc, error, options.maxBytes)) {
+        Log::Error("{}: cannot be read: {}", options.source, error);
         return false;
     }
     if (!doc.is_object()) {
@@ -307,14 +408,17 @@ bool ReadJsonText(std::string_view text, const std::function<void(FieldBinder&)>
     JsonReader reader(doc, context, "");
     bind(reader);
     if (options.reportUnknownKeys) reader.ReportUnusedKeys({});
+    if (options.problemCount) *options.problemCount = context.problems;
     return true;
 }
 
 std::string WriteJsonText(const std::function<void(FieldBinder&)>& bind) {
-    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    JsonWriter writer(doc);
-    bind(writer);
-    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    {
+        JsonWriter writer(text, JsonWriter::Shape::Object);
+        bind(writer);
+    }
+    return text;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // JSON implementations of FieldBinder (internal: include only from .cpp files, it pulls in the
 // whole JSON library). JsonReader reads designer data and records; JsonWriter writes records.
 #include "engine/assets/FieldBinder.h"
+#include "engine/core/DataLimits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,8 @@ struct BindContext {
     std::string source;  // file named in messages
     std::vector<ObjectRefRequest> refs;
     bool reportUnknownKeys = true;
-    void Report(std::string_view where, std::string_view problem) const;
+    int problems = 0;  // values reported, and so dropped or changed, so far
+    void Report(std::string_view where, std::string_view problem);
 };
 
 class JsonReader final : public FieldBinder {
@@ -57,26 +59,33 @@ public:
 private:
     const nlohmann::json* Find(std::string_view key);
     template <class T> bool ReadVector(std::string_view key, T& v, int n);
+    template <class T> void ReadWhole(std::string_view key, T& v);
     std::string Where(std::string_view key) const;
 
     const nlohmann::json& node_;
     BindContext& context_;
     std::string path_;
     std::set<std::string, std::less<>> used_;
+    bool listElement_ = false;  // this node is an element of a list
+    bool rejected_ = false;     // the node itself had the wrong type: a list element is dropped
 };
 
+// Writes compact JSON text straight into a string, in binding order. A binder made for a list
+// element writes one value, or an object when the element binds keyed fields on it directly.
 class JsonWriter final : public FieldBinder {
 public:
-    explicit JsonWriter(nlohmann::ordered_json& node) : node_(node) {}
+    enum class Shape { Object, Element };
+    JsonWriter(std::string& out, Shape shape);
+    ~JsonWriter() override;  // closes the object, or writes null for an element that wrote nothing
 
     bool IsReading() const override { return false; }
     bool Has(std::string_view) const override { return false; }
-    void Value(std::string_view key, bool& v) override { Slot(key) = v; }
-    void Value(std::string_view key, int& v) override { Slot(key) = v; }
-    void Value(std::string_view key, int64_t& v) override { Slot(key) = v; }
+    void Value(std::string_view key, bool& v) override;
+    void Value(std::string_view key, int& v) override;
+    void Value(std::string_view key, int64_t& v) override;
     void Value(std::string_view key, float& v) override;
-    void Value(std::string_view key, double& v) override { Slot(key) = v; }
-    void Value(std::string_view key, std::string& v) override { Slot(key) = v; }
+    void Value(std::string_view key, double& v) override;
+    void Value(std::string_view key, std::string& v) override;
     void Value(std::string_view key, glm::vec2& v) override;
     void Value(std::string_view key, glm::vec3& v) override;
     void Value(std::string_view key, glm::vec4& v) override;
@@ -91,11 +100,18 @@ public:
     void Report(std::string_view, std::string_view) override {}
 
 private:
-    nlohmann::ordered_json& Slot(std::string_view key);
-    nlohmann::ordered_json& node_;
+    void Key(std::string_view key);  // the separator and key before a value ("" for an element's value)
+    template <class V> void Floats(std::string_view key, const V& v, int n);
+
+    std::string& out_;
+    Shape shape_;
+    bool objectOpen_ = false;
+    bool wroteAny_ = false;
 };
 
-// Parses JSON text without throwing; comments are allowed in designer files.
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error);
+// Parses JSON text without throwing, within the depth and size limits (engine/core/JsonText.h);
+// comments are allowed in designer files.
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
+               std::size_t maxBytes = kMaxContentFileBytes);
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/JsonBinder.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -28,15 +28,6 @@ State& S() {
         return s;
     }();
     return state;
-}
-
-bool ReadFile(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
 }
 
 std::shared_ptr<Asset> FromDocument(std::string_view path, const json& doc, const std::string& source) {
@@ -66,16 +57,16 @@ std::shared_ptr<Asset> FromText(std::string_view path, std::string_view text) {
     std::string error;
     const std::string source = std::string(path) + ".json";
     if (!ParseJson(text, doc, error)) {
-        Log::Once(LogLevel::Error, fmt::format("{}: not valid JSON: {}", source, error));
+        Log::Once(LogLevel::Error, fmt::format("{}: cannot be read: {}", source, error));
         return nullptr;
     }
     return FromDocument(path, doc, source);
 }
 
 std::shared_ptr<Asset> LoadJsonFile(std::string_view path, const std::string& file) {
-    std::string text;
-    if (!ReadFile(file, text)) {
-        Log::Once(LogLevel::Error, fmt::format("Resources: cannot read '{}'", file));
+    std::string text, error;
+    if (!ReadTextFile(file, kMaxContentFileBytes, text, error)) {
+        Log::Once(LogLevel::Error, fmt::format("Resources: cannot read '{}': {}", file, error));
         return nullptr;
     }
     return FromText(path, text);

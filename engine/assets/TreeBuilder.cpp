@@ -3,26 +3,29 @@
 #include "engine/assets/JsonBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects nested deeper than this, nested templates included, are left out: building them would
+// recurse once per level, and the lifecycle calls after it too.
+constexpr int kMaxObjectDepth = 256;
 
 struct Build {
     BindContext bind;
-    int depth = 0;
+    int depth = 0;        // templates nested around this tree
+    int objectDepth = 0;  // objects above the tree's root, in the trees that nest it
 };
 
-GameObject* BuildTemplateTree(const Template& templ, int depth);
+GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth);
 
 
 void BindComponent(Component* c, const json& fields, Build& b, const std::string& where) {
@@ -75,7 +78,7 @@ void AddComponents(GameObject* go, const json& list, Build& b, const std::string
 }
 
 void ApplyObjectFields(GameObject* go, const json& node, Build& b, const std::string& where);
-GameObject* BuildNode(const json& node, Build& b, const std::string& where);
+GameObject* BuildNode(const json& node, Build& b, const std::string& where, int level);
 
 void ApplyOverrides(GameObject* root, const json& overrides, Build& b, const std::string& where) {
     if (!overrides.is_object()) {
@@ -137,7 +140,25 @@ std::unique_ptr<Transform> MakeTransform(const json& node, Build& b, const std::
     return std::make_unique<Transform>();
 }
 
-GameObject* BuildNode(const json& node, Build& b, const std::string& where) {
+void AddChildren(GameObject* go, const json& children, Build& b, const std::string& where, int level) {
+    if (!children.is_array()) {
+        b.bind.Report(where + ".children", "expected an array");
+        return;
+    }
+    if (children.empty()) return;
+    if (b.objectDepth + level + 1 >= kMaxObjectDepth) {
+        b.bind.Report(where + ".children",
+                      fmt::format("objects nested deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
+        return;
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = BuildNode(children[i], b, fmt::format("{}/{}", where, i), level + 1);
+        child->GetTransform()->SetParent(go->GetTransform(), false);
+    }
+}
+
+// `level` counts the objects above this node in its own tree.
+GameObject* BuildNode(const json& node, Build& b, const std::string& where, int level) {
     if (!node.is_object()) {
         b.bind.Report(where, "expected an object node");
         return GameObject::CreateDetached("(bad node)");
@@ -149,23 +170,13 @@ GameObject* BuildNode(const json& node, Build& b, const std::string& where) {
         auto templ = Resources::Load<Template>(path);
         if (!templ) b.bind.Report(where, fmt::format("no template at '{}'", path));
         if (templ && b.depth >= kMaxNesting) b.bind.Report(where, "templates nested too deep (a cycle?)");
-        if (templ && b.depth < kMaxNesting) go = BuildTemplateTree(*templ, b.depth + 1);
+        if (templ && b.depth < kMaxNesting) go = BuildTemplateTree(*templ, b.depth + 1, b.objectDepth + level);
     }
     if (!go) go = GameObject::CreateDetached("GameObject", MakeTransform(node, b, where));
     ApplyObjectFields(go, node, b, where);
     if (node.contains("components")) AddComponents(go, node["components"], b, where + ".components", nested);
     if (node.contains("overrides")) ApplyOverrides(go, node["overrides"], b, where + ".overrides");
-    if (node.contains("children")) {
-        const json& children = node["children"];
-        if (!children.is_array()) {
-            b.bind.Report(where + ".children", "expected an array");
-        } else {
-            for (size_t i = 0; i < children.size(); ++i) {
-                GameObject* child = BuildNode(children[i], b, fmt::format("{}/{}", where, i));
-                child->GetTransform()->SetParent(go->GetTransform(), false);
-            }
-        }
-    }
+    if (node.contains("children")) AddChildren(go, node["children"], b, where, level);
     return go;
 }
 
@@ -185,9 +196,9 @@ template <class Find> void ResolveRefs(Build& b, Find find) {
     b.bind.refs.clear();
 }
 
-GameObject* BuildTemplateTree(const Template& templ, int depth) {
-    Build b{BindContext{templ.Path() + ".json", {}, true}, depth};
-    GameObject* root = BuildNode(templ.Document(), b, templ.Name());
+GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth) {
+    Build b{BindContext{templ.Path() + ".json", {}, true}, depth, objectDepth};
+    GameObject* root = BuildNode(templ.Document(), b, templ.Name(), 0);
     if (!templ.Document().contains("name")) root->SetName(templ.Name());
     ResolveRefs(b, [root](const std::string& path) -> GameObject* {
         if (path.empty()) return root;
@@ -199,32 +210,31 @@ GameObject* BuildTemplateTree(const Template& templ, int depth) {
 
 }  // namespace
 
-GameObject* TreeBuilder::BuildTemplate(const Template& templ) { return BuildTemplateTree(templ, 0); }
+GameObject* TreeBuilder::BuildTemplate(const Template& templ) { return BuildTemplateTree(templ, 0, 0); }
 
 BuiltScene TreeBuilder::BuildScene(std::string_view path) {
     BuiltScene result;
     const std::string file = Resources::ContentRoot() + "/" + std::string(path) + ".json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::string source = std::string(path) + ".json";
+    std::string text, error;
+    if (!std::filesystem::exists(file)) {
         Log::Error("SceneManager: no scene at '{}'", path);
         return result;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     json doc;
-    std::string error;
-    const std::string source = std::string(path) + ".json";
-    if (!ParseJson(ss.str(), doc, error)) {
-        Log::Error("{}: not valid JSON: {}", source, error);
+    if (!ReadTextFile(file, kMaxContentFileBytes, text, error) || !ParseJson(text, doc, error)) {
+        Log::Error("{}: cannot be read: {}", source, error);
         return result;
     }
     if (!doc.is_object() || doc.value("type", "") != "Scene" || !doc.contains("objects") || !doc["objects"].is_array()) {
         Log::Error("{}: not a scene (needs \"type\": \"Scene\" and an \"objects\" array)", source);
         return result;
     }
-    Build b{BindContext{source, {}, true}, 0};
+    Build b{BindContext{source, {}, true}, 0, 0};
     const json& objects = doc["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) result.roots.push_back(BuildNode(objects[i], b, fmt::format("objects[{}]", i)));
+    for (size_t i = 0; i < objects.size(); ++i) {
+        result.roots.push_back(BuildNode(objects[i], b, fmt::format("objects[{}]", i), 0));
+    }
     ResolveRefs(b, [&result](const std::string& path) -> GameObject* {
         const size_t slash = path.find('/');
         const std::string rootName = path.substr(0, slash);

@@ -1,5 +1,6 @@
 #include "engine/platform/FilePreferencesStore.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <fmt/chrono.h>
@@ -43,23 +44,6 @@ struct ReadResult {
     std::string reason;  // why it was unreadable
 };
 
-std::optional<std::string> ReadBytes(const fs::path& file, std::string& reason) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        reason = ErrnoText();
-        return std::nullopt;
-    }
-    std::string bytes;
-    char chunk[16384];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    if (failed) reason = ErrnoText();
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return bytes;
-}
-
 std::optional<int> AsInt(const json& value) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
@@ -91,22 +75,32 @@ PreferenceValues ToValues(const json& object, const fs::path& file) {
 ReadResult ReadValues(const fs::path& file, PreferenceValues& out) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {ec ? ReadStatus::Unreadable : ReadStatus::Missing, ec.message()};
-    std::string reason;
-    auto bytes = ReadBytes(file, reason);
-    if (!bytes) return {ReadStatus::Unreadable, reason};
-    const json parsed = json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return {ReadStatus::Unreadable, "not valid JSON (damaged or truncated)"};
+    std::string bytes, reason;
+    if (!ReadTextFile(file, kMaxPreferencesFileBytes, bytes, reason)) return {ReadStatus::Unreadable, reason};
+    json parsed;
+    JsonParseOptions limits;
+    limits.maxBytes = kMaxPreferencesFileBytes;
+    if (!ParseJsonText(bytes, parsed, reason, limits)) {
+        return {ReadStatus::Unreadable, fmt::format("damaged or truncated: {}", reason)};
+    }
     if (!parsed.is_object()) return {ReadStatus::Unreadable, fmt::format("a JSON {}, not an object", parsed.type_name())};
     out = ToValues(parsed, file);
     return {ReadStatus::Ok, {}};
 }
 
+// A name beside `file` that is not in use: <file>.<what>-<UTC time>[-n].
+fs::path UnusedName(const fs::path& file, std::string_view what) {
+    const auto stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::time(nullptr)));
+    fs::path target = WithSuffix(file, fmt::format(".{}-{}", what, stamp));
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) target = WithSuffix(file, fmt::format(".{}-{}-{}", what, stamp, n));
+    return target;
+}
+
 // Moves an unreadable file to a name of its own, so that no later save can replace it.
 void SetAside(const fs::path& file, const std::string& reason) {
-    const auto stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::time(nullptr)));
-    fs::path target = WithSuffix(file, ".corrupt-" + stamp);
+    const fs::path target = UnusedName(file, "corrupt");
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = WithSuffix(file, fmt::format(".corrupt-{}-{}", stamp, n));
     fs::rename(file, target, ec);
     if (ec) {
         Log::Error("Preferences '{}' cannot be read ({}) nor moved aside ({}); it is left in place", file.string(),
@@ -118,17 +112,23 @@ void SetAside(const fs::path& file, const std::string& reason) {
 
 // ---- writing ----------------------------------------------------------------------------------
 
+// One key per line, as the JSON library writes an object with an indent of 2.
 std::string Serialize(const PreferenceValues& values) {
-    json object = json::object();
-    for (const auto& entry : values) {
-        std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
+    std::string text = "{";
+    bool replaced = false;
+    for (const auto& [key, value] : values) {
+        text += text.size() == 1 ? "\n  " : ",\n  ";
+        replaced |= !AppendJsonString(text, key);
+        text += ": ";
+        if (const int* number = std::get_if<int>(&value)) {
+            text += std::to_string(*number);
+        } else {
+            replaced |= !AppendJsonString(text, std::get<std::string>(value));
+        }
     }
-    try {
-        return object.dump(2);
-    } catch (const json::type_error&) {
-        Log::Warning("Preferences: a key or value is not valid UTF-8; its bad bytes are stored as U+FFFD");
-        return object.dump(2, ' ', false, json::error_handler_t::replace);
-    }
+    text += values.empty() ? "}" : "\n}";
+    if (replaced) Log::Warning("Preferences: a key or value is not valid UTF-8; its bad bytes are stored as U+FFFD");
+    return text;
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& base) {
@@ -150,10 +150,10 @@ std::FILE* CreateTemporary(const fs::path& file, fs::path& temp) {
     return nullptr;
 }
 
-// Writes, flushes and syncs; the file is closed whatever happens.
-bool WriteAndSync(std::FILE* f, const std::string& text, const fs::path& temp) {
+// Writes, flushes and syncs the data; the file is closed whatever happens.
+bool WriteAndSync(std::FILE* f, std::string_view text, const fs::path& temp) {
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              ::fsync(::fileno(f)) == 0;
+              ::fdatasync(::fileno(f)) == 0;
     std::string reason = ok ? std::string() : ErrnoText();
     if (std::fclose(f) != 0 && ok) {
         ok = false;
@@ -182,6 +182,21 @@ void RemoveLeftoverTemporaries(const fs::path& file) {
 bool Fail(const fs::path& temp) {
     std::error_code ec;
     fs::remove(temp, ec);
+    return false;
+}
+
+// Makes `backup` a second name of `file`'s current contents (a copy where the folder has no hard
+// links). `file` keeps its name throughout, so there is no moment without it.
+bool LinkAsBackup(const fs::path& file, const fs::path& backup) {
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+        Log::Error("Preferences: cannot replace the backup '{}': {}", backup.string(), ErrnoText());
+        return false;
+    }
+    if (::link(file.c_str(), backup.c_str()) == 0) return true;
+    const std::string reason = ErrnoText();
+    std::error_code ec;
+    if (fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec)) return true;
+    Log::Error("Preferences: cannot keep '{}' as the backup (link: {}; copy: {})", file.string(), reason, ec.message());
     return false;
 }
 
@@ -222,14 +237,8 @@ bool FilePreferencesStore::Write(const PreferenceValues& values) {
     if (!WriteAndSync(f, text, temp)) return Fail(temp);
     if (interruption == Interruption::AfterTemporaryWritten) return false;
 
-    if (fs::exists(file_, ec)) {
-        fs::rename(file_, BackupFile(), ec);
-        if (ec) {
-            Log::Error("Preferences: cannot move '{}' to the backup: {}", file_.string(), ec.message());
-            return Fail(temp);
-        }
-    }
-    if (interruption == Interruption::AfterBackupMoved) return false;
+    if (fs::exists(file_, ec) && !LinkAsBackup(file_, BackupFile())) return Fail(temp);
+    if (interruption == Interruption::AfterBackupLinked) return false;
 
     fs::rename(temp, file_, ec);
     if (ec) {
@@ -237,8 +246,31 @@ bool FilePreferencesStore::Write(const PreferenceValues& values) {
         return Fail(temp);
     }
     if (!SyncFolder(FolderOf(file_))) return false;
-    RemoveLeftoverTemporaries(file_);
+    if (!std::exchange(leftoversRemoved_, true)) RemoveLeftoverTemporaries(file_);
     return true;
+}
+
+std::optional<PreferenceValues> FilePreferencesStore::LoadBackup() {
+    PreferenceValues values;
+    const auto backup = ReadValues(BackupFile(), values);
+    if (backup.status == ReadStatus::Ok) return values;
+    if (backup.status == ReadStatus::Unreadable) {
+        Log::Warning("Preferences: the backup '{}' cannot be read ({})", BackupFile().string(), backup.reason);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FilePreferencesStore::KeepAside(std::string_view name, std::string_view text) {
+    std::error_code ec;
+    fs::create_directories(FolderOf(file_), ec);
+    const fs::path target = UnusedName(file_, name);
+    std::FILE* f = std::fopen(target.c_str(), "wbx");
+    if (!f) {
+        Log::Error("Preferences: cannot create '{}': {}", target.string(), ErrnoText());
+        return std::nullopt;
+    }
+    if (!WriteAndSync(f, text, target) || !SyncFolder(FolderOf(file_))) return std::nullopt;
+    return target.string();
 }
 
 }  // namespace engine

@@ -74,6 +74,20 @@ bool Preferences::Save() {
     return State().store->Write(values);
 }
 
+std::optional<std::string> Preferences::BackupString(std::string_view key) {
+    Values();
+    const auto backup = State().store->LoadBackup();
+    if (!backup) return std::nullopt;
+    const auto it = backup->find(key);
+    if (it == backup->end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+    return std::get<std::string>(it->second);
+}
+
+std::optional<std::string> Preferences::KeepAside(std::string_view name, std::string_view text) {
+    Values();
+    return State().store->KeepAside(name, text);
+}
+
 PreferencesStore& Preferences::UseStore(std::unique_ptr<PreferencesStore> store) {
     if (!store) {
         Log::Error("Preferences::UseStore: no store given; using an empty in-memory store");

@@ -9,6 +9,7 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ public:
     // Writes every value to the store and flushes it; false (logged by the store) if that failed.
     // The values stay in memory either way, so a later Save can still store them.
     static bool Save();
+    // The string `key` held in the store's backup (the snapshot saved before the current one), if
+    // there is one and it holds a string there. Read from storage at each call.
+    static std::optional<std::string> BackupString(std::string_view key);
+    // Keeps `text` in storage apart from the values, where no save replaces it (data that cannot be
+    // used but must not be lost). Returns where it is kept, none (logged) if that failed.
+    static std::optional<std::string> KeepAside(std::string_view name, std::string_view text);
 
     // Replaces the store (unsaved values are dropped) and loads what it holds.
     static PreferencesStore& UseStore(std::unique_ptr<PreferencesStore> store);

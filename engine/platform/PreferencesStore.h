@@ -5,7 +5,9 @@
 // facade opens it) and writes a whole snapshot (Write, on every Preferences::Save). Ints and strings
 // are distinct kinds: a key holds exactly one of them.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -21,6 +23,12 @@ public:
     virtual PreferenceValues Load() = 0;
     // Replaces the stored snapshot and flushes it; false (after logging) if it did not reach storage.
     virtual bool Write(const PreferenceValues& values) = 0;
+    // The snapshot written before the current one, when the store keeps one and it can be read: the
+    // place to look for a value that the current snapshot holds damaged.
+    virtual std::optional<PreferenceValues> LoadBackup() = 0;
+    // Keeps `text` apart from the values, flushed, under a new name made from `name` that no later
+    // write replaces. Returns where it is kept (for the log line), none (after logging) on failure.
+    virtual std::optional<std::string> KeepAside(std::string_view name, std::string_view text) = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "Progression/SavedRecord.h"
 #include "Progression/SaturatingMath.h"
 
+#include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
@@ -18,23 +19,57 @@ std::unique_ptr<SavesManager>& Cached() {
     return instance;
 }
 
-// Keeps stored text that cannot be read under a key of its own, so that the fresh record that
-// replaces it never erases the player's data without a trace.
-void SetAsideUnreadable(const engine::PreferenceValue& value) {
-    int n = 1;
+// Keeps stored text under a key of its own ("Progress.<what>-<n>"), so that the record that replaces
+// it never erases the player's data without a trace; text kept so before is not kept twice. The
+// kept text is saved at once.
+void KeepUnderOwnKey(const engine::PreferenceValue& value, std::string_view what, std::string_view why) {
     std::string key;
-    do {
-        key = fmt::format("{}.unreadable-{}", SavesManager::Key, n++);
-    } while (engine::Preferences::HasKey(key));
+    for (int n = 1;; ++n) {
+        key = fmt::format("{}.{}-{}", SavesManager::Key, what, n);
+        if (!engine::Preferences::HasKey(key)) break;
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && engine::Preferences::GetString(key) == *text) {
+            engine::Log::Warning("SavesManager: the stored progress {}; it was kept under '{}' before", why, key);
+            return;
+        }
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
         engine::Preferences::SetString(key, *text);
     } else {
         engine::Preferences::SetInt(key, std::get<int>(value));
     }
-    engine::Log::Error("SavesManager: the stored progress could not be read; it is kept under '{}' and a new "
-                       "record starts",
-                       key);
+    engine::Log::Error("SavesManager: the stored progress {}; the original is kept under '{}'", why, key);
     engine::Preferences::Save();
+}
+
+// Text too large to carry in every save goes to storage of its own (under a key if that fails).
+void KeepOversized(const std::string& text) {
+    const std::string why = fmt::format("is {} bytes, more than the limit of {}", text.size(), engine::kMaxStoredTextBytes);
+    if (const auto where = engine::Preferences::KeepAside(fmt::format("{}.oversized", SavesManager::Key), text)) {
+        engine::Log::Error("SavesManager: the stored progress {}; it is kept as '{}'", why, *where);
+        engine::Preferences::DeleteKey(SavesManager::Key);
+        engine::Preferences::Save();
+        return;
+    }
+    KeepUnderOwnKey(text, "unreadable", why);
+}
+
+// The record the backup holds, when the stored one cannot be used; it becomes the stored text, so
+// the save that keeps the unreadable text aside does not rotate the good record out of the backup.
+std::unique_ptr<SavesManager> FromBackup(const engine::PreferenceValue& unusable) {
+    const auto backup = engine::Preferences::BackupString(SavesManager::Key);
+    const auto* text = std::get_if<std::string>(&unusable);
+    if (!backup || backup->empty() || (text && *text == *backup)) return nullptr;
+    auto record = SavesManager::FromText(*backup);
+    if (!record) return nullptr;
+    engine::Preferences::SetString(SavesManager::Key, *backup);
+    engine::Log::Warning("SavesManager: the stored progress was restored from the backup");
+    return record;
+}
+
+std::unique_ptr<SavesManager> FromBackupOrFresh(const engine::PreferenceValue& unusable) {
+    auto record = FromBackup(unusable);
+    return record ? std::move(record) : SavesManager::CreateFresh();
 }
 }  // namespace
 
@@ -58,11 +93,14 @@ void SavesManager::Bind(engine::FieldBinder& b) {
     engine::Bind(b, "lastNewTurretUsed", lastNewTurretUsed);
 }
 
-std::unique_ptr<SavesManager> SavesManager::FromText(std::string_view text) {
+std::unique_ptr<SavesManager> SavesManager::FromText(std::string_view text, int* problems) {
+    if (problems) *problems = 0;
     if (text.empty()) return nullptr;
     auto record = std::make_unique<SavesManager>();
     engine::JsonReadOptions options;
     options.source = fmt::format("stored preference '{}'", Key);
+    options.maxBytes = engine::kMaxStoredTextBytes;
+    options.problemCount = problems;
     if (!engine::FromJson(text, *record, options)) return nullptr;
     return record;
 }
@@ -81,13 +119,24 @@ std::unique_ptr<SavesManager> SavesManager::Load() {
     static constexpr std::string_view notAString = "\x01";
     const std::string text = engine::Preferences::GetString(Key, notAString);
     if (text == notAString) {
-        SetAsideUnreadable(engine::Preferences::GetInt(Key));
-        return CreateFresh();
+        const int stored = engine::Preferences::GetInt(Key);
+        auto record = FromBackupOrFresh(stored);
+        KeepUnderOwnKey(stored, "unreadable", "is not a text");
+        return record;
     }
     if (text.empty()) return CreateFresh();
-    if (auto record = FromText(text)) return record;
-    SetAsideUnreadable(text);
-    return CreateFresh();
+    if (text.size() > engine::kMaxStoredTextBytes) {
+        KeepOversized(text);
+        return FromBackupOrFresh(text);
+    }
+    int problems = 0;
+    if (auto record = FromText(text, &problems)) {
+        if (problems > 0) KeepUnderOwnKey(text, "original", "had values that could not be read as they were");
+        return record;
+    }
+    auto record = FromBackupOrFresh(text);
+    KeepUnderOwnKey(text, "unreadable", "could not be read");
+    return record;
 }
 
 SavesManager& SavesManager::Instance() {

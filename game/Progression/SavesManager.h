@@ -3,9 +3,13 @@
 // from the stored preference "Progress" on first access and kept for the run; every change writes
 // the whole record as one compact JSON object and flushes the preferences at once.
 //
-// Stored text that cannot be read (not JSON, not an object, not a string) is set aside under
-// "Progress.unreadable-<n>" with an error line before a fresh record takes its place, so nothing a
-// player saved is overwritten without a trace. Wrong-typed values read as absent (logged).
+// Nothing a player saved is overwritten without a trace:
+// - stored text that cannot be read (not JSON, not an object, not a string, nested too deep) is kept
+//   under "Progress.unreadable-<n>" with an error line; the backup's record takes its place if it
+//   can be read, else a fresh record;
+// - text larger than the stored-text limit is kept in storage of its own, then the same;
+// - a record read with values dropped or changed (wrong-typed values and list elements, numbers
+//   clamped into range) keeps its original text once under "Progress.original-<n>".
 #include "Progression/BlueprintsData.h"
 #include "Progression/GameCurrenciesData.h"
 #include "Progression/InventoryData.h"
@@ -33,8 +37,9 @@ public:
     static void ResetInstance();
 
     // Reads a record from text by the reading rules; none for empty text or text that is not a
-    // JSON object. Nothing is stored or set aside here.
-    static std::unique_ptr<SavesManager> FromText(std::string_view text);
+    // JSON object (or is too deep or too long). `problems`, when given, receives how many values were
+    // dropped or changed. Nothing is stored or set aside here.
+    static std::unique_ptr<SavesManager> FromText(std::string_view text, int* problems = nullptr);
     // A fresh record: sound and music on, vibration off, profile level 1, the rest empty.
     static std::unique_ptr<SavesManager> CreateFresh();
 

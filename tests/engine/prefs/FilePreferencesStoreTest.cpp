@@ -1,6 +1,7 @@
 #include "engine/platform/FilePreferencesStore.h"
 
 #include "PrefsTestSupport.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ TEST_P(InterruptedSave, LeavesTheOldValuesReadableAndTheNextSaveCleansUp) {
         store.InterruptNextWrite(GetParam());
         EXPECT_FALSE(store.Write(v2));
     }
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the real name is never without a whole file";
     EXPECT_EQ(Reload(), v1);
     EXPECT_EQ(Names("preferences.json.tmp").size(), 1u) << "the leftover is ignored, not removed, by a load";
 
@@ -90,11 +92,11 @@ TEST_P(InterruptedSave, LeavesTheOldValuesReadableAndTheNextSaveCleansUp) {
 
 INSTANTIATE_TEST_SUITE_P(FilePreferencesStore, InterruptedSave,
                          ::testing::Values(FilePreferencesStore::Interruption::AfterTemporaryWritten,
-                                           FilePreferencesStore::Interruption::AfterBackupMoved),
+                                           FilePreferencesStore::Interruption::AfterBackupLinked),
                          [](const auto& info) {
                              return info.param == FilePreferencesStore::Interruption::AfterTemporaryWritten
                                         ? "AfterTemporaryWritten"
-                                        : "AfterBackupMoved";
+                                        : "AfterBackupLinked";
                          });
 
 // ---- unreadable files -------------------------------------------------------------------------
@@ -138,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"NotAnObject", [](const std::string&) { return R"(["progress", "v2"])"s; }},
                       Damage{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
                       Damage{"Empty", [](const std::string&) { return ""s; }},
-                      Damage{"Binary", [](const std::string&) { return "\xff\xfe\0\x01"s; }}),
+                      Damage{"Binary", [](const std::string&) { return "\xff\xfe\0\x01"s; }},
+                      Damage{"TooDeep", [](const std::string&) { return std::string(300, '[') + std::string(300, ']'); }},
+                      Damage{"TooLarge",
+                             [](const std::string&) {
+                                 return R"({"progress": ")" + std::string(engine::kMaxPreferencesFileBytes, 'x') + "\"}";
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilePreferencesStoreTest, FileAndBackupBothUnreadableAreSetAsideAndAFreshFileIsSaved) {
@@ -181,6 +188,33 @@ TEST_F(FilePreferencesStoreTest, WrongTypedEntriesAreSkippedWithAWarningAndTheRe
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_TRUE(Names("preferences.json.corrupt-").empty());
+}
+
+TEST_F(FilePreferencesStoreTest, EverySaveKeepsThePreviousFileAsTheBackup) {
+    FilePreferencesStore store(file);
+    EXPECT_FALSE(store.LoadBackup()) << "no backup before the second save";
+    ASSERT_TRUE(store.Write({{"progress", "v1"s}}));
+    EXPECT_FALSE(store.LoadBackup());
+    for (const char* v : {"v2", "v3"}) ASSERT_TRUE(store.Write({{"progress", std::string(v)}}));
+    EXPECT_EQ(store.LoadBackup(), (PreferenceValues{{"progress", "v2"s}}));
+    EXPECT_EQ(Reload(), (PreferenceValues{{"progress", "v3"s}}));
+    WriteBytes(backup, "{damaged");
+    LogCapture log;
+    EXPECT_FALSE(store.LoadBackup());
+    EXPECT_TRUE(log.Contains(backup.string()));
+}
+
+TEST_F(FilePreferencesStoreTest, TextKeptAsideGetsAFileOfItsOwnThatSavesLeaveAlone) {
+    FilePreferencesStore store(file);
+    const auto first = store.KeepAside("Progress.oversized", "first");
+    const auto second = store.KeepAside("Progress.oversized", "second");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    ASSERT_TRUE(store.Write({{"progress", "v1"s}}));
+    ASSERT_TRUE(store.Write({{"progress", "v2"s}}));
+    EXPECT_EQ(Names("preferences.json.Progress.oversized-").size(), 2u);
+    EXPECT_EQ(ReadBytes(*first), "first");
+    EXPECT_EQ(ReadBytes(*second), "second");
 }
 
 // ---- failed saves -----------------------------------------------------------------------------

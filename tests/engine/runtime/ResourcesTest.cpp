@@ -40,7 +40,7 @@ TEST_F(ResourcesTest, ContentMistakesAreLoggedOnceAndLoadingGoesOn) {
     EXPECT_FALSE(Resources::LoadAny("Parameters/Missing"));
     EXPECT_EQ(log.CountContaining("Parameters/Missing"), 1u);
     EXPECT_FALSE(Resources::LoadAny("Parameters/BadJson"));
-    EXPECT_TRUE(log.Contains("BadJson.json: not valid JSON"));
+    EXPECT_TRUE(log.Contains("BadJson.json: cannot be read"));
     EXPECT_FALSE(Resources::LoadAny("Parameters/UnknownType"));
     EXPECT_TRUE(log.Contains("unknown asset type 'NoSuchType'"));
 
@@ -89,6 +89,49 @@ TEST_F(ResourcesTest, BrokenTemplateReportsEachProblemAndStillBuilds) {
     EXPECT_TRUE(log.Contains("count: expected an integer"));
     EXPECT_TRUE(log.Contains("no object at '@Missing'"));
     EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
+}
+
+// A chain of `levels` objects, each the only child of the one above; `innermost` closes it.
+std::string ChainTemplate(int levels, const std::string& innermost) {
+    std::string text = R"({"type":"Template","name":"Top","children":[)";
+    for (int i = 1; i < levels - 1; ++i) text += R"({"name":"n","children":[)";
+    text += innermost;
+    for (int i = 1; i < levels - 1; ++i) text += "]}";
+    return text + "]}";
+}
+
+int ObjectDepth(GameObject* go) {
+    int depth = 1;
+    for (Transform* t = go->GetTransform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+    return depth;
+}
+
+// Deep files neither crash the loader nor the builder: a file nested past the JSON limit is refused
+// with one error naming it; a tree deeper than the object limit through nested templates is cut.
+TEST_F(ResourcesTest, DeepTemplatesAreRefusedOrCutWithOneErrorAndNoCrash) {
+    {
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadFromText("Deep/Walker", ChainTemplate(100000, "{}")));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains("Deep/Walker.json: cannot be read: nested deeper than 256 levels"));
+    }
+    {
+        LogCapture log;
+        const std::string unknown = R"({"type":"Template","x":)" + std::string(10000, '[') + std::string(10000, ']') + "}";
+        EXPECT_FALSE(Resources::LoadFromText("Deep/Unknown", unknown));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    }
+    // Three files of 120 levels each, nesting one another: 358 levels in all.
+    ASSERT_TRUE(Resources::LoadFromText("Deep/C", ChainTemplate(120, R"({"name":"leaf"})")));
+    ASSERT_TRUE(Resources::LoadFromText("Deep/B", ChainTemplate(120, R"({"template":"Deep/C"})")));
+    auto a = std::dynamic_pointer_cast<Template>(Resources::LoadFromText("Deep/A", ChainTemplate(120, R"({"template":"Deep/B"})")));
+    ASSERT_TRUE(a);
+    LogCapture log;
+    GameObject* go = Instantiate(a);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(ObjectDepth(go), 256);
+    EXPECT_EQ(log.CountContaining("objects nested deeper than 256 levels"), 1u);
+    EXPECT_TRUE(log.Contains("Deep/C.json"));
 }
 
 }  // namespace
