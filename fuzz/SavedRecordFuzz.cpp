@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as the stored "Progress" text must load, save and load back to
 // the same saved text, without a crash or a sanitizer report.
+#include "FuzzDefaults.h"
 #include "SavedRecordRoundTrip.h"
 
 #include "engine/core/Log.h"
@@ -7,6 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Corvane::Fuzz::AddDefaultFlags(argc, argv, CORVANE_FUZZ_DICT);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

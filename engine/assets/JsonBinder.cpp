@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 
 #include <charconv>
-#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -325,11 +324,11 @@ void JsonWriter::Value(std::string_view key, bool& v) {
 }
 void JsonWriter::Value(std::string_view key, int& v) {
     Key(key);
-    fmt::format_to(std::back_inserter(out_), "{}", v);
+    out_ += std::to_string(v);
 }
 void JsonWriter::Value(std::string_view key, int64_t& v) {
     Key(key);
-    fmt::format_to(std::back_inserter(out_), "{}", v);
+    out_ += std::to_string(v);
 }
 void JsonWriter::Value(std::string_view key, float& v) {
     Key(key);
@@ -358,7 +357,7 @@ void JsonWriter::Value(std::string_view key, glm::vec3& v) { Floats(key, v, 3); 
 void JsonWriter::Value(std::string_view key, glm::vec4& v) { Floats(key, v, 4); }
 void JsonWriter::Value(std::string_view key, glm::ivec2& v) {
     Key(key);
-    fmt::format_to(std::back_inserter(out_), "[{},{}]", v.x, v.y);
+    out_ += '[' + std::to_string(v.x) + ',' + std::to_string(v.y) + ']';
 }
 
 void JsonWriter::Struct(std::string_view key, const std::function<void(FieldBinder&)>& bind) {
