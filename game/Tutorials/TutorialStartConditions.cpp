@@ -1,6 +1,7 @@
 #include "Tutorials/TutorialStartConditions.h"
 
 #include "Foundation/EventBus.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesManager.h"
 #include "UI/Screens/LobbyScreenUI.h"
 #include "UI/Screens/NewTurretPopupUI.h"
@@ -42,7 +43,7 @@ bool LobbyTutorialStartConditions::AreConditionsMet() const {
 void LobbyTutorialStartConditions::OnScreenShow(UI::ScreenUI* screen) {
     using UI::Screens::LobbyScreenUI;
     if (LobbyScreenUI::ShowNewTurret) {
-        const int n = Saves::SavesManager::Instance().CompletedLevels() + 1;
+        const int n = SaturatingAdd(Saves::SavesManager::Instance().CompletedLevels(), 1);
         if (n > 1 && LobbyScreenUI::TurretUnlockedAt(n)) return;
     }
     if (dynamic_cast<LobbyScreenUI*>(screen)) CheckConditions();

@@ -3,6 +3,7 @@
 #include "Battle/Levels/LevelConfig.h"
 #include "Battle/Levels/GameController.h"
 #include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/SavesManager.h"
 #include "UI/ButtonUI.h"
@@ -76,19 +77,19 @@ void BattlePageUI::UpdateButtons() {
     if (!controller) return;
     const int n = controller->SelectedLevelNumber();
     const int c = Global::SavesManager().CompletedLevels();
-    const bool locked = n > c + 1;
+    const bool locked = n > SaturatingAdd(c, 1);
     SetObjectActive(leftButton.Get(), n > 1);
     SetObjectActive(rightButton.Get(), !locked);
     if (ButtonUI* b = fightButton.Get()) b->SetInteractable(!locked);
     if (engine::Text* t = unlockText.Get()) {
         t->GetGameObject()->SetActive(locked);
-        if (locked) t->SetText(FormatUnlockText(unlockTextFormat, c + 1));
+        if (locked) t->SetText(FormatUnlockText(unlockTextFormat, SaturatingAdd(c, 1)));
     }
 }
 
 void BattlePageUI::SelectLevel(int direction) {
     if (GameController* controller = Global::GameController())
-        controller->SelectLevel(controller->SelectedLevelNumber() + direction);
+        controller->SelectLevel(SaturatingAdd(controller->SelectedLevelNumber(), direction));
 }
 
 void BattlePageUI::OnFightButtonClicked() {

@@ -2,6 +2,7 @@
 
 #include "Foundation/Extensions.h"
 #include "Foundation/FoundationState.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesManager.h"
 #include "UI/ButtonUI.h"
 
@@ -56,7 +57,7 @@ void SpeedButton::OnDestroyed() {
 }
 
 void SpeedButton::OnButtonClicked() {
-    if (Saves::SavesManager::Instance().CompletedLevels() + 1 >= UnlockStageNumber)
+    if (SaturatingAdd(Saves::SavesManager::Instance().CompletedLevels(), 1) >= UnlockStageNumber)
         SwitchTime();
     else
         ShowTip();

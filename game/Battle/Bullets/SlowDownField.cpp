@@ -5,6 +5,7 @@
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Enemies/EnemyConfig.h"
 #include "Battle/Enemies/LiveEnemies.h"
+#include "Foundation/DesignerNumbers.h"
 #include "Foundation/Extensions.h"
 #include "Foundation/Objects.h"
 
@@ -27,6 +28,7 @@ constexpr float kShrinkDuration = 0.25f;
 
 void SlowDownField::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the field deals damage every frame");
     engine::Bind(b, "speed", speed);
     engine::Bind(b, "flyVFX", flyVFX);
     engine::Bind(b, "fieldVFX", fieldVFX);

@@ -6,6 +6,7 @@
 #include "Battle/Levels/LevelController.h"
 #include "Battle/Levels/StageView.h"
 #include "Battle/Turrets/TurretsController.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesManager.h"
 #include "Progression/TurretsBank.h"
 #include "Progression/TurretsManager.h"
@@ -91,7 +92,7 @@ void CardsManager::OnHeroLevelIncreased() {
         if (!initial.empty()) offer = std::move(initial);
     }
     engine::Time::SetTimeScale(0.f);
-    if (!saves.LastNewTurretUsed()) PutNewTurretIntoOffer(offer, saves.CompletedLevels() + 1);
+    if (!saves.LastNewTurretUsed()) PutNewTurretIntoOffer(offer, SaturatingAdd(saves.CompletedLevels(), 1));
     Levels::StageView::Current().ShowCardOffer(std::move(offer), [](const CardConfigPtr& card) { OnCardSelected(card); });
 }
 

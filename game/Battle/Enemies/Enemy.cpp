@@ -111,8 +111,13 @@ void Enemy::OnUpdate() {
 
 void Enemy::DealDamage(float value) {
     if (isDead) return;
-    // A non-number would make the health one for ever, and the enemy unkillable.
+    // A non-number would make the health one for ever, and negative damage (a card factor below 0)
+    // would heal: either could keep the enemy alive, and its stage open, for good.
     if (!std::isfinite(value)) return;
+    if (value < 0.f) {
+        engine::Log::Once(engine::LogLevel::Warning, "Enemy: negative damage is ignored (a negative designer factor?)");
+        return;
+    }
     const float z = GetTransform()->Position().z;
     const auto* spawner = EnemySpawnController::Current();
     const float zs = spawner ? spawner->GetTransform()->Position().z : z;

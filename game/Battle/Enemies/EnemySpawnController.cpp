@@ -3,7 +3,9 @@
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Enemies/EnemyConfig.h"
 #include "Battle/Enemies/EnemySpawnerLinks.h"
+#include "Foundation/DesignerNumbers.h"
 #include "Foundation/EventBus.h"
+#include "Progression/SaturatingMath.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,8 @@ void ResetEnemySpawnControllerState() { CurrentRef() = {}; }
 void EnemySpawnController::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "lateralLimit", lateralLimit);
     engine::Bind(b, "initialInterval", initialInterval);
+    DesignerNumbers::CheckAtLeast(b, "lateralLimit", lateralLimit, 0.0, true, "enemies walk to the middle of the hero line");
+    DesignerNumbers::CheckWait(b, "initialInterval", initialInterval);
 }
 
 void EnemySpawnController::OnCreated() {
@@ -81,7 +85,7 @@ engine::Routine EnemySpawnController::WaveRoutine() {
     totalEnemies = 0;
     // A negative amount spawns nothing; counted as such, it would end the stage early.
     for (const auto& action : actions)
-        if (action.Type == ActionType::Spawn) totalEnemies += std::max(action.Amount, 0);
+        if (action.Type == ActionType::Spawn) totalEnemies = SaturatingAdd(totalEnemies, std::max(action.Amount, 0));
     for (size_t i = 0; i < actions.size(); ++i) {
         const EnemySpawnInfo& action = actions[i];
         switch (action.Type) {
@@ -94,7 +98,7 @@ engine::Routine EnemySpawnController::WaveRoutine() {
                     engine::Log::Warning("Wave action {}: no enemy could be spawned (missing kind or template)", i);
                     --totalEnemies;
                 }
-                co_await engine::WaitSeconds(interval);
+                co_await engine::WaitSeconds(DesignerNumbers::SafeWait(interval));
             }
             break;
         default: break;

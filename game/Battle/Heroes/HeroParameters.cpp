@@ -1,5 +1,7 @@
 #include "Battle/Heroes/HeroParameters.h"
 
+#include "Foundation/DesignerNumbers.h"
+
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +22,7 @@ void HeroParameters::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "initialHealth", initialHealth);
     engine::Bind(b, "initialDamage", initialDamage);
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the hero fires every frame");
     engine::Bind(b, "initialBulletsExplosionRadius", initialBulletsExplosionRadius);
     engine::Bind(b, "maxLevel", maxLevel);
     engine::Bind(b, "levelsXP", levelsXP);

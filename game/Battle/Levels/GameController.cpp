@@ -3,6 +3,7 @@
 #include "Foundation/EventBus.h"
 #include "Audio/AudioGlobal.h"
 #include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Battle/Levels/StageView.h"
 #include "Foundation/SceneLoader.h"
@@ -47,7 +48,7 @@ void GameController::OnDestroyed() {
 void GameController::OnGameInitialized() {
     EventBus::GameInitialized().Remove(this, &GameController::OnGameInitialized);
     Saves::SavesManager& saves = Global::SavesManager();
-    selectedLevelNumber = saves.CompletedLevels() + 1;
+    selectedLevelNumber = SaturatingAdd(saves.CompletedLevels(), 1);
     if (saves.IsFirstLevelCompleted()) {
         LoadMainMenu();
     } else {
@@ -85,7 +86,7 @@ void GameController::LoadMainMenu() {
         engine::Log::Warning("GameController: the main menu asked for while a scene loads; ignored");
         return;
     }
-    selectedLevelNumber = Global::SavesManager().CompletedLevels() + 1;
+    selectedLevelNumber = SaturatingAdd(Global::SavesManager().CompletedLevels(), 1);
     LoadScene(mainScene, ShowOnLoad(&Levels::StageView::ShowLobby, &Audio::AudioManager::PlayMenuMusic));
 }
 

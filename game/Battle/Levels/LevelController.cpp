@@ -14,6 +14,7 @@
 #include "Battle/Levels/LevelsGlobal.h"
 #include "Foundation/Global.h"
 #include "Progression/InventoryGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/TurretsGlobal.h"
 #include "Foundation/Objects.h"
@@ -136,7 +137,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
     auto& saves = Global::SavesManager();
     const int selected = SelectedLevelNumber();
     const int completed = saves.CompletedLevels();
-    const bool isFrontier = selected == completed + 1;
+    const bool isFrontier = selected == SaturatingAdd(completed, 1);
 
     if (success) {
         if (isFrontier) StageView::Current().AnnounceNewTurret();
@@ -154,7 +155,7 @@ void LevelController::CompleteLevel(bool success, bool isLeave) {
     auto rewards = GetRewards(isLeave);
     Rewards::RewardExtensions::Receive(rewards);
 
-    if (success && isFrontier) saves.SetCompletedLevels(completed + 1);
+    if (success && isFrontier) saves.SetCompletedLevels(SaturatingAdd(completed, 1));
     if (!isLeave) saves.AddPlay();
 
     StageView::Current().HideGameplay();

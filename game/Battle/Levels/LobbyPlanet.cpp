@@ -3,6 +3,7 @@
 #include "Battle/Levels/LevelConfig.h"
 #include "Battle/Levels/GameController.h"
 #include "Battle/Levels/LevelsGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/SavesManager.h"
 
@@ -29,7 +30,7 @@ void LobbyPlanet::UpdatePlanet() {
     currentPlanet = nullptr;
     const GameController* controller = Global::GameController();
     if (!controller) return;
-    if (Global::SavesManager().CompletedLevels() + 1 < controller->SelectedLevelNumber()) return;
+    if (SaturatingAdd(Global::SavesManager().CompletedLevels(), 1) < controller->SelectedLevelNumber()) return;
     const LevelConfig* config = controller->GetCurrentLevelConfig();
     if (!config || !config->PlanetTemplate()) return;
     currentPlanet = engine::Instantiate(config->PlanetTemplate(), GetTransform());

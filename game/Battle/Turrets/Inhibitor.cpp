@@ -3,6 +3,7 @@
 #include "Battle/Cards/CardConfig.h"
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Bullets/SlowDownField.h"
+#include "Foundation/DesignerNumbers.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -15,6 +16,7 @@ void Inhibitor::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "fieldDuration", fieldDuration);
     engine::Bind(b, "fieldRange", fieldRange);
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the turret throws every frame");
     engine::Bind(b, "movementSpeedMultiplier", movementSpeedMultiplier);
     engine::Bind(b, "slowDownFieldTemplate", slowDownFieldTemplate);
     engine::Bind(b, "firePivots", firePivots);

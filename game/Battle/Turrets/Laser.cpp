@@ -4,6 +4,7 @@
 #include "Battle/Cards/CardConfig.h"
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/BattleGlobal.h"
+#include "Foundation/DesignerNumbers.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,9 @@ void Laser::BindFields(engine::FieldBinder& b) {
     engine::Bind(b, "beamDuration", beamDuration);
     engine::Bind(b, "interval", interval);
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "beamDuration", beamDuration, 0.0, false, "the beam lasts one frame");
+    DesignerNumbers::CheckAtLeast(b, "interval", interval, 0.0, false, "the pause lasts one frame");
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the beam deals damage every frame");
     engine::Bind(b, "laser", laser);
     engine::Bind(b, "firePivots", firePivots);
     engine::Bind(b, "rotationPivots", rotationPivots);

@@ -3,6 +3,7 @@
 #include "Battle/Cards/CardConfig.h"
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Bullets/Missle.h"
+#include "Foundation/DesignerNumbers.h"
 #include "Foundation/Extensions.h"
 
 #include "engine/assets/FieldBinder.h"
@@ -16,6 +17,7 @@ namespace Corvane::Turrets {
 void RocketLauncher::BindFields(engine::FieldBinder& b) {
     Turret::BindFields(b);
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the turret fires every frame");
     engine::Bind(b, "range", range);
     engine::Bind(b, "missleTemplate", missleTemplate);
     engine::Bind(b, "firePivots", firePivots);

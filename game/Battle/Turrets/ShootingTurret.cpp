@@ -2,6 +2,7 @@
 
 #include "Battle/Bullets/Bullet.h"
 #include "Battle/Cards/CardConfig.h"
+#include "Foundation/DesignerNumbers.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -12,6 +13,7 @@ namespace Corvane::Turrets {
 void ShootingTurret::BindFields(engine::FieldBinder& b) {
     Turret::BindFields(b);
     engine::Bind(b, "fireRate", fireRate);
+    DesignerNumbers::CheckAtLeast(b, "fireRate", fireRate, 0.0, true, "the turret fires every frame");
     engine::Bind(b, "bulletTemplate", bulletTemplate);
     engine::Bind(b, "firePivots", firePivots);
     engine::Bind(b, "rotationPivots", rotationPivots);

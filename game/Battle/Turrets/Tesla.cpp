@@ -4,6 +4,7 @@
 #include "Battle/Cards/CardConfig.h"
 #include "Battle/Enemies/Enemy.h"
 #include "Battle/Turrets/LighteningScript.h"
+#include "Foundation/DesignerNumbers.h"
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ void Tesla::BindFields(engine::FieldBinder& b) {
     Turret::BindFields(b);
     engine::Bind(b, "range", range);
     engine::Bind(b, "cooldown", cooldown);
+    DesignerNumbers::CheckAtLeast(b, "cooldown", cooldown, 0.0, false, "the turret discharges every frame");
     engine::Bind(b, "firePivots", firePivots);
     engine::Bind(b, "shotSound", shotSound);
     engine::Bind(b, "lightning", lightning);

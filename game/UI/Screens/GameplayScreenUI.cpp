@@ -1,6 +1,7 @@
 #include "UI/Screens/GameplayScreenUI.h"
 
 #include "Battle/Heroes/HeroesGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Battle/Levels/LevelController.h"
 #include "Foundation/EventBus.h"
@@ -45,7 +46,7 @@ void GameplayScreenUI::OnCreated() {
     if (hpBar) hpBar->SetValue(1.f);
     if (pauseButton) pauseButton->Clicked.Add(this, &GameplayScreenUI::OnPauseButtonClicked);
     if (stageHealthBarHUD) stageHealthBarHUD->GetGameObject()->SetActive(false);
-    if (stageText) stageText->SetText(fmt::format("Stage {}", Global::SavesManager().CompletedLevels() + 1));
+    if (stageText) stageText->SetText(fmt::format("Stage {}", SaturatingAdd(Global::SavesManager().CompletedLevels(), 1)));
 }
 
 void GameplayScreenUI::OnDestroyed() {

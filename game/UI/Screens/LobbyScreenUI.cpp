@@ -1,5 +1,6 @@
 #include "UI/Screens/LobbyScreenUI.h"
 
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/TurretsGlobal.h"
 #include "UI/UIGlobal.h"
@@ -138,7 +139,7 @@ void LobbyScreenUI::OnScreenShown() {
 // The stage just won for the first time is the last completed one, so its kinds unlock at
 // completed + 1; kinds of stage 1 are there from the start and never presented.
 void LobbyScreenUI::PresentNewTurret() {
-    const int n = Global::SavesManager().CompletedLevels() + 1;
+    const int n = SaturatingAdd(Global::SavesManager().CompletedLevels(), 1);
     if (n < 2) return;
     auto config = TurretUnlockedAt(n);
     if (!config) return;

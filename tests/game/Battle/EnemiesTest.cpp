@@ -24,6 +24,9 @@
 #include <cmath>
 #include <limits>
 
+#include <climits>
+#include <limits>
+
 namespace Corvane::Enemies::testing {
 namespace {
 
@@ -90,6 +93,36 @@ TEST_F(EnemiesTest, AKindThatCannotSpawnDoesNotHoldTheStageOpen) {
     Frames(kSecond);
     EXPECT_EQ(defeated, 1);
     EXPECT_TRUE(log.Contains("no enemy could be spawned"));
+}
+
+// Designer numbers where the wave arithmetic would overflow or never end: two amounts of 2e9 count
+// as the largest total, an interval that is not a number is cut to the longest wait, and negative
+// damage (a negative card factor) cannot heal an enemy.
+TEST_F(EnemiesTest, WaveNumbersThatWouldOverflowOrStallTakeTheSafeForm) {
+    auto* huge = MakeSpawner(0.f, 20.f, {Spawn("Walker", 2000000000), Spawn("Walker", 2000000000)});
+    Frames(1);
+    EXPECT_EQ(huge->TotalEnemies(), INT_MAX);
+    engine::Destroy(huge->GetGameObject());
+    for (auto* e : Living()) e->DieOnFail();
+    Frames(5 * kSecond);
+
+    int defeated = 0;
+    auto* spawner = MakeSpawner(0.f, 20.f, {Spawn("Walker", 1), Interval(std::numeric_limits<float>::infinity()),
+                                            Spawn("Walker", 1)});
+    spawner->EnemiesDefeated().Add(this, [&defeated] { ++defeated; });
+    Frames(kSecond + kSecond / 2);
+    ASSERT_EQ(Living().size(), 2u);
+    engine::LogCapture log;
+    Living()[0]->DealDamage(-50.f);
+    EXPECT_FALSE(Living()[0]->IsDead());
+    EXPECT_TRUE(log.Contains("negative damage is ignored"));
+    Living()[0]->DealDamage(1000.f);
+    EXPECT_EQ(Living().size(), 1u) << "the healed-looking hit changed nothing";
+    Living()[0]->DieOnFail();
+    Frames(599 * kSecond);
+    EXPECT_EQ(defeated, 0) << "inside the longest wait, after the last spawn";
+    Frames(2 * kSecond);
+    EXPECT_EQ(defeated, 1);
 }
 
 TEST_F(EnemiesTest, HealthMultiplierReachesOnlyLaterSpawnsAndBossesSpawnAtTheSchedulerX) {

@@ -148,7 +148,10 @@ TEST_F(TurretsTest, EachKindTakesItsOwnCardsOnly) {
     controller->ApplyCard(*Card(ECardType::TeslaReduceCooldown, 0, -1.f));
     EXPECT_FLOAT_EQ(laser->Interval(), 2.f);
     EXPECT_FLOAT_EQ(tesla->Cooldown(), 1.f);
-    EXPECT_EQ(log.CountContaining("is ignored"), 2u);
+    EXPECT_EQ(log.CountContaining("cooldown card with a divisor"), 2u);
+    EXPECT_EQ(log.CountContaining("floatValue: 0 is out of range: it must be above 0 (a divisor of 0 or less is ignored)") +
+                  log.CountContaining("floatValue: -1 is out of range"),
+              2u) << "the card data is reported as it is read";
 }
 
 TEST_F(TurretsTest, LossBlowsTurretsUpAndWinOnlyStopsThem) {

@@ -178,6 +178,23 @@ TEST_F(StageListTest, Stage7LoadsTheSecondEntrysScene) {
     EXPECT_EQ(Global::GameController()->SelectedLevelNumber(), 7);  // launching keeps the selection
 }
 
+// The largest stored stage count (or one clamped to it) does not overflow the next stage's number:
+// the selection, the lobby and the battle page stop at the largest number instead.
+TEST_F(StartupTest, LargestStoredStageCountGivesTheLargestStageNumber) {
+    for (const char* stored : {"2147483647", "99999999999"}) {
+        SCOPED_TRACE(stored);
+        StoreProgress(fmt::format(R"({{"completedLevels": {}, "isFirstLevelCompleted": true}})", stored));
+        StartAndSettle();
+        GameController* controller = Global::GameController();
+        EXPECT_EQ(controller->SelectedLevelNumber(), INT_MAX);
+        controller->LoadMainMenu();
+        ASSERT_TRUE(RunUntil(Settled));
+        EXPECT_EQ(controller->SelectedLevelNumber(), INT_MAX);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(StartupTest, LoadMainMenuResetsTheSelectionToTheNextStageToWin) {
     StoreProgress(R"({"completedLevels": 3, "isFirstLevelCompleted": true})");
     StartAndSettle();
