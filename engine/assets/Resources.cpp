@@ -80,6 +80,12 @@ std::shared_ptr<Asset> Resources::LoadAny(std::string_view path) {
     if (fs::exists(base + ".json")) return LoadJsonFile(path, base + ".json");
     for (auto& [ext, loader] : S().loaders) {
         if (!fs::exists(base + ext)) continue;
+        std::error_code ec;
+        if (const auto size = fs::file_size(base + ext, ec); !ec && size > kMaxMediaFileBytes) {
+            Log::Once(LogLevel::Error, fmt::format("Resources: cannot read '{}{}': {} bytes, more than the limit of {}",
+                                                   base, ext, size, kMaxMediaFileBytes));
+            return nullptr;
+        }
         auto asset = loader(base + ext);
         if (!asset) return nullptr;
         asset->SetIdentity(std::string(path));

@@ -4,7 +4,8 @@
 // "Parameters/GeneralParameters" reads content/Parameters/GeneralParameters.json, whose "type" names
 // the asset type. Other files (sounds, images) are read by loaders registered per extension.
 // Load<T> returns none, without an error, when the asset there is of another type. A missing file,
-// bad JSON or an unknown type is logged once and gives none.
+// bad JSON, a file beyond the size limits of engine/core/DataLimits.h or an unknown type is logged
+// once and gives none.
 #include "engine/assets/Asset.h"
 
 #include <functional>

@@ -11,6 +11,8 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 256;
 // Largest designer file (template, scene, asset): the largest shipped one is about 60 KB.
 inline constexpr std::size_t kMaxContentFileBytes = 4u << 20;
+// Largest media file (sound, picture): the shipped music is about 0.5 MB.
+inline constexpr std::size_t kMaxMediaFileBytes = 64u << 20;
 // Largest stored preferences file, the saved record and any text kept aside in it included.
 inline constexpr std::size_t kMaxPreferencesFileBytes = 4u << 20;
 // Largest saved record text: a long-played record of a thousand items is about 100 KB.

@@ -15,6 +15,11 @@ inline int SaturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
+inline int SaturatingSub(int a, int b) {
+    const int64_t difference = static_cast<int64_t>(a) - b;
+    return static_cast<int>(std::clamp<int64_t>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // The upgrade step a saved level reads from a list of `count` steps (count > 0): a level past the
 // last step reads the last one, a negative level the first.
 inline size_t StepIndex(int64_t level, size_t count) {

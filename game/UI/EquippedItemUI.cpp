@@ -1,5 +1,6 @@
 #include "UI/EquippedItemUI.h"
 
+#include "Progression/SaturatingMath.h"
 #include "UI/AlertTemplateUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/InventoryItemUI.h"
@@ -45,7 +46,7 @@ void EquippedItemUI::SetUp(Inventory::InventoryItemPtr shown) {
     if (item) {
         if (engine::UiImage* icon = iconImage.Get())
             icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
-        if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item->Level + 1));
+        if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(SaturatingAdd(item->Level, 1)));
     }
     if (ButtonUI* b = button.Get()) b->SetInteractable(equipped);
     if (engine::GameObject* panel = itemInfoPanel.Get()) panel->SetActive(equipped);

@@ -1,5 +1,6 @@
 #include "UI/InventoryItemUI.h"
 
+#include "Progression/SaturatingMath.h"
 #include "UI/AlertTemplateUI.h"
 #include "UI/ButtonUI.h"
 #include "UI/Screens/InventoryItemPopupUI.h"
@@ -67,7 +68,7 @@ void InventoryItemUI::Initialize(Inventory::InventoryItemPtr shown, ClickAction 
     if (engine::UiImage* icon = iconImage.Get()) icon->SetSprite(itemConfig ? LoadSprite(itemConfig->Icon()) : nullptr);
     if (engine::UiImage* typeIcon = typeIconImage.Get())
         typeIcon->SetSprite(LoadSprite(Global::InventoryManager()->GetIconForItemType(item->ItemType)));
-    if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(item->Level + 1));
+    if (engine::Text* level = levelText.Get()) level->SetText(std::to_string(SaturatingAdd(item->Level, 1)));
     if (engine::UiImage* back = backImage.Get(); back && !rarityBackImages.empty()) {
         const bool known = HasRarityPicture(item->Rarity, rarityBackImages.size());
         back->SetSprite(known ? rarityBackImages[size_t(item->Rarity)] : nullptr);

@@ -1,5 +1,6 @@
 #include "UI/TurretItemUI.h"
 
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/TurretsGlobal.h"
 #include "UI/UIGlobal.h"
@@ -59,7 +60,7 @@ void TurretItemUI::SetUp(std::shared_ptr<Turrets::TurretConfig> definition) {
     SetLabel(titleText, turretConfig->Title());
     Screens::SetPicture(turretIconImage, turretConfig->Icon());
     SetLabel(lockPanelLvlText, "Unlock at LV." + std::to_string(turretConfig->UnlockLvl()));
-    SetLabel(lvlText, std::to_string(shownItem->Level + 1));
+    SetLabel(lvlText, std::to_string(SaturatingAdd(shownItem->Level, 1)));
     ShowBlueprints();
 }
 

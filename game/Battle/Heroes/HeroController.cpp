@@ -6,6 +6,7 @@
 #include "Foundation/FoundationState.h"
 #include "Progression/InventoryManager.h"
 #include "Battle/Heroes/InputController.h"
+#include "Progression/SaturatingMath.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldBinder.h"
@@ -205,10 +206,10 @@ void HeroController::OnEnemyDeath(Enemies::Enemy* enemy, bool) {
 void HeroController::AddXP(int value) {
     if (!parameters) return;
     if (level == parameters->MaxLevel()) return;
-    xp += value;
+    xp = SaturatingAdd(xp, value);
     const int needed = parameters->XPForLevel(level);
     if (xp >= needed) {
-        xp -= needed;
+        xp = SaturatingSub(xp, needed);
         level += 1;
         LevelIncreased.Raise();
     }
@@ -220,8 +221,10 @@ void HeroController::LevelUp() {
     LevelIncreased.Raise();
 }
 
-void HeroController::AddBullets(int amount) { bulletsAmount += amount; }
-void HeroController::AddBulletsPenetration(int amount) { bulletsPenetrations += amount; }
+void HeroController::AddBullets(int amount) { bulletsAmount = SaturatingAdd(bulletsAmount, amount); }
+void HeroController::AddBulletsPenetration(int amount) {
+    bulletsPenetrations = SaturatingAdd(bulletsPenetrations, amount);
+}
 void HeroController::MultiplyDamage(float factor) { damage *= factor; }
 void HeroController::EnableSubBullets() { isSubBulletsEnabled = true; }
 void HeroController::AddBulletsExplosionChance(float chance) {

@@ -120,8 +120,8 @@ void LevelController::OnHeroDeath() { CompleteLevel(false, false); }
 
 void LevelController::OnEnemyDeath(Enemies::Enemy* enemy, bool rewarded) {
     if (!rewarded) return;
-    if (enemy && enemy->Config()) gainedXP += enemy->Config()->ProfileXPBounty();
-    killsCounter += 1;
+    if (enemy && enemy->Config()) gainedXP = SaturatingAdd(gainedXP, enemy->Config()->ProfileXPBounty());
+    killsCounter = SaturatingAdd(killsCounter, 1);
 }
 
 void LevelController::CompleteLevel(bool success, bool isLeave) {

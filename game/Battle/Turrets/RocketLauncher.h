@@ -3,6 +3,7 @@
 // two thirds of the live enemies (at the only one when fewer than two are in that share).
 #include "Audio/AudioID.h"
 #include "Battle/Turrets/Turret.h"
+#include "Progression/SaturatingMath.h"
 
 #include "engine/assets/Template.h"
 #include "engine/routines/Routine.h"
@@ -33,7 +34,7 @@ protected:
 
 private:
     void Fire();
-    void AddBullets(int amount) { bulletsAmount += amount; }
+    void AddBullets(int amount) { bulletsAmount = SaturatingAdd(bulletsAmount, amount); }
     void AddExplosionRange(float multiplier) { range *= multiplier; }
 
     float fireRate = 1.f;

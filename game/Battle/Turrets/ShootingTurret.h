@@ -3,6 +3,7 @@
 // across it and centred on the fire point at the shot height; it aims at the front enemy.
 #include "Audio/AudioID.h"
 #include "Battle/Turrets/Turret.h"
+#include "Progression/SaturatingMath.h"
 
 #include "engine/assets/Template.h"
 #include "engine/routines/Routine.h"
@@ -32,8 +33,8 @@ protected:
 
 private:
     void Fire();
-    void AddBullets(int amount) { bulletsAmount += amount; }
-    void AddBulletsPenetration(int amount) { bulletsPenetrations += amount; }
+    void AddBullets(int amount) { bulletsAmount = SaturatingAdd(bulletsAmount, amount); }
+    void AddBulletsPenetration(int amount) { bulletsPenetrations = SaturatingAdd(bulletsPenetrations, amount); }
 
     float fireRate = 1.f;
     std::shared_ptr<engine::Template> bulletTemplate;

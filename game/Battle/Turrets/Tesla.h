@@ -3,6 +3,7 @@
 // long (the first from the turret itself), shows the lightning for 0.25 s and rests `cooldown` s.
 #include "Audio/AudioID.h"
 #include "Battle/Turrets/Turret.h"
+#include "Progression/SaturatingMath.h"
 
 #include "engine/routines/Routine.h"
 
@@ -40,7 +41,7 @@ private:
     engine::Routine ReleaseFire(engine::Ref<Tesla> self);
     engine::Routine Fire(engine::Ref<Tesla> self, std::vector<engine::Ref<engine::Transform>> chain);
     void ReduceCooldown(float divisor);
-    void AddTargets(int amount) { targets += amount; }
+    void AddTargets(int amount) { targets = SaturatingAdd(targets, amount); }
 
     float range = 4.f;
     float cooldown = 1.f;

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleGlobal.h"
 #include "Progression/InventoryGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "UI/ButtonUI.h"
 #include "UI/InventoryItemUI.h"
@@ -64,7 +65,7 @@ void InventoryItemPopupUI::Show(ScreenParametersPtr record) {
     inventoryItemConfig = item->GetConfig();
     SetPicture(itemIconImage, inventoryItemConfig ? inventoryItemConfig->Icon() : std::string());
     SetLabel(titleText, inventoryItemConfig ? inventoryItemConfig->Title() : std::string());
-    SetLabel(levelText, "Level: " + std::to_string(item->Level + 1));
+    SetLabel(levelText, "Level: " + std::to_string(SaturatingAdd(item->Level, 1)));
 
     const auto kind = static_cast<size_t>(item->GetUpgradingCharacteristics());
     SetPicture(itemCharacteristicsIconImage, kind < characteristicsSprites.size() ? characteristicsSprites[kind] : nullptr);

@@ -1,6 +1,7 @@
 #include "UI/Screens/TurretItemPopupUI.h"
 
 #include "Battle/BattleGlobal.h"
+#include "Progression/SaturatingMath.h"
 #include "Progression/SavesGlobal.h"
 #include "Progression/TurretsGlobal.h"
 #include "UI/ButtonUI.h"
@@ -54,7 +55,7 @@ void TurretItemPopupUI::Show(ScreenParametersPtr record) {
     SetLabel(titleText, turretConfig->Title());
     SetLabel(decriptionText, turretConfig->Description());
     const Turrets::TurretUpgradeStep* next = NextStep();
-    SetLabel(levelText, "Level: " + std::to_string(item->Level + 1));
+    SetLabel(levelText, "Level: " + std::to_string(SaturatingAdd(item->Level, 1)));
     const bool last = CheckIsLastLevel();
     if (!last && next) {
         SetPriceLabel(mainCurrencyText, next->price, IsEnoughCurrency());

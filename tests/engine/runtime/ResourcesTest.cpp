@@ -3,8 +3,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/DataLimits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace engine::testing {
 namespace {
@@ -132,6 +137,30 @@ TEST_F(ResourcesTest, DeepTemplatesAreRefusedOrCutWithOneErrorAndNoCrash) {
     EXPECT_EQ(ObjectDepth(go), 256);
     EXPECT_EQ(log.CountContaining("objects nested deeper than 256 levels"), 1u);
     EXPECT_TRUE(log.Contains("Deep/C.json"));
+}
+
+// Files beyond the size limits are refused with one error before any of them is read.
+TEST_F(ResourcesTest, FilesBeyondTheSizeLimitsAreRefusedUnread) {
+    const auto root = std::filesystem::temp_directory_path() / ("corvane-big-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Big");
+    std::ofstream(root / "Big/Asset.json") << "{";
+    std::filesystem::resize_file(root / "Big/Asset.json", kMaxContentFileBytes + 1);
+    std::ofstream(root / "Big/Sound.bin") << "x";
+    std::filesystem::resize_file(root / "Big/Sound.bin", kMaxMediaFileBytes + 1);
+    int loaded = 0;
+    Resources::RegisterFileLoader(".bin", [&loaded](const std::string&) -> std::shared_ptr<Asset> {
+        ++loaded;
+        return nullptr;
+    });
+    Resources::SetContentRoot(root.string());
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadAny("Big/Asset"));
+    EXPECT_FALSE(Resources::LoadAny("Big/Sound"));
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(log.CountContaining("more than the limit of"), 2u);
+    EXPECT_TRUE(log.Contains("Big/Asset.json"));
+    EXPECT_TRUE(log.Contains("Big/Sound.bin"));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
