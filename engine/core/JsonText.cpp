@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,30 +110,38 @@ bool AppendJsonString(std::string& out, std::string_view text) {
         out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
         return false;
     }
+    // The written length of each byte: 1, 2 for the short escapes, 6 for \u00XX.
+    static constexpr auto kLength = [] {
+        std::array<unsigned char, 256> length{};
+        for (int c = 0; c < 256; ++c) length[c] = c < 0x20 ? 6 : 1;
+        for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) length[c] = 2;
+        return length;
+    }();
+    std::size_t written = 2;
+    for (const char c : text) written += kLength[static_cast<unsigned char>(c)];
+    const std::size_t start = out.size();
+    out.resize(start + written);
+    char* p = out.data() + start;
+    *p++ = '"';
     static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t run = 0;  // start of the bytes not yet copied
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (kLength[c]) {
+        case 1: *p++ = ch; break;
+        case 2:
+            *p++ = '\\';
+            *p++ = c == '"' ? '"' : c == '\\' ? '\\' : c == '\b' ? 'b' : c == '\f' ? 'f' : c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+            break;
         default:
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
+            *p++ = '\\';
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = hex[c >> 4];
+            *p++ = hex[c & 0xF];
         }
     }
-    out.append(text.data() + run, text.size() - run);
-    out += '"';
+    *p = '"';
     return true;
 }
 
