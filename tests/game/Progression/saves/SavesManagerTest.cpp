@@ -4,10 +4,15 @@
 
 #include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FilePreferencesStore.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
 
 namespace Corvane::testing {
 namespace {
@@ -136,6 +141,30 @@ TEST_F(SavesManagerTest, UnreadableTextWithAReadableBackupRestoresTheBackupsReco
     EXPECT_EQ(Flushes(), 1);
     EXPECT_EQ(Stored(), R"({"completedLevels":4,"plays":9})");
     EXPECT_EQ(std::get<std::string>(store_->LastWritten().at("Progress.unreadable-1")), "{broken");
+}
+
+// The same on the device's files: the good record in preferences.json.bak survives the start and the
+// saves after it, and the unreadable text stays kept.
+TEST_F(SavesManagerTest, GoodRecordInTheBackupFileSurvivesAnUnreadableMainRecord) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("corvane-saves-backup-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto file = dir / "preferences.json";
+    std::ofstream(file) << R"({"Progress": "{\"completedLevels\":"})";
+    std::ofstream(dir / "preferences.json.bak") << R"({"Progress": "{\"completedLevels\":6}"})";
+    engine::Preferences::UseStore(std::make_unique<engine::FilePreferencesStore>(file));
+    EXPECT_EQ(Record().CompletedLevels(), 6);
+    Record().AddPlay();
+    Record().AddPlay();
+    SavesManager::ResetInstance();
+    engine::Preferences::UseStore(std::make_unique<engine::FilePreferencesStore>(file));
+    EXPECT_EQ(Record().CompletedLevels(), 6);
+    EXPECT_EQ(Record().Plays(), 2);
+    EXPECT_EQ(engine::Preferences::GetString("Progress.unreadable-1"), R"({"completedLevels":)");
+    SavesManager::ResetInstance();
+    engine::Preferences::Reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(SavesManagerTest, UnreadableBackupTooGivesAFreshRecord) {
