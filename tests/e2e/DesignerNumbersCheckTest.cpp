@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -33,15 +34,18 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // Replaces the first `from` in a content file by `to`.
-    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+    // Sets the `n`th (from 0) number given for `key` in a content file to `value`.
+    void Edit(const std::string& file, const std::string& key, const std::string& value, int n = 0) {
         const fs::path path = dir_ / file;
         std::stringstream text;
         text << std::ifstream(path).rdbuf();
         std::string s = text.str();
-        const size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
-        s.replace(at, from.size(), to);
+        const std::regex number("\"" + key + "\"\\s*:\\s*-?[0-9][0-9.eE+-]*");
+        auto match = std::sregex_iterator(s.begin(), s.end(), number);
+        for (int i = 0; i < n && match != std::sregex_iterator(); ++i) ++match;
+        ASSERT_NE(match, std::sregex_iterator()) << file << " holds no number for " << key;
+        s.replace(static_cast<size_t>(match->position()), static_cast<size_t>(match->length()),
+                  "\"" + key + "\": " + value);
         std::ofstream(path, std::ios::trunc) << s;
     }
 
@@ -49,14 +53,14 @@ protected:
 };
 
 TEST_F(DesignerNumbersCheck, EachOutOfRangeNumberIsReportedWithItsFileAndField) {
-    Edit("Configs/Enemies/Walker.json", "\"health\": 25", "\"health\": -60");
-    Edit("Configs/Enemies/Walker.json", "\"fireRate\": 1", "\"fireRate\": 0");
-    Edit("Levels/Level1.json", "\"Amount\": 7", "\"Amount\": -5");
-    Edit("Levels/Level1.json", "\"Interval\": 2.0", "\"Interval\": 1e300");
-    Edit("Levels/Level1.json", "\"Interval\": 1.7", "\"Interval\": -1");
-    Edit("Templates/Turrets/Tesla.json", "\"cooldown\": 1.5", "\"cooldown\": -1");
-    Edit("Parameters/HeroParameters.json", "\"fireRate\": 0.4", "\"fireRate\": 0");
-    Edit("Cards/HeroDamage.json", "\"floatValue\": ", "\"floatValue\": -1, \"was\": ");
+    Edit("Configs/Enemies/Walker.json", "health", "-60");
+    Edit("Configs/Enemies/Walker.json", "fireRate", "0");
+    Edit("Levels/Level1.json", "Amount", "-5");
+    Edit("Levels/Level1.json", "Interval", "1e300");
+    Edit("Levels/Level1.json", "Interval", "-1", 1);
+    Edit("Templates/Turrets/Tesla.json", "cooldown", "-1");
+    Edit("Parameters/HeroParameters.json", "fireRate", "0");
+    Edit("Cards/HeroDamage.json", "floatValue", "-1");
 
     const auto report = corvane_tools::CheckContent(dir_.string());
     struct Expected {
