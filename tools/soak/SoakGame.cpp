@@ -161,11 +161,14 @@ private:
     // a locked stage.
     void GoFight() {
         for (int attempt = 0; attempt < 60 && !ScriptedPlayer::Halted(); ++attempt) {
+            // A tap whose press lands while a popup is still opening and whose release lands on
+            // the opened popup is dropped, as it should be; the player then tries again.
             if (player.CanTap("LobbyScreenUI/Panel/Pages/Battle/Fight")) {
                 player.Tap("LobbyScreenUI/Panel/Pages/Battle/Fight");
                 Corvane::testing::WaitSettled();
-                ScriptedPlayer::RunUntil([] { return HeadlessGame::ShownScreen<GameplayScreenUI>() != nullptr; }, 120);
-                return;
+                if (ScriptedPlayer::RunUntil([] { return HeadlessGame::ShownScreen<GameplayScreenUI>() != nullptr; }, 120))
+                    return;
+                continue;
             }
             if (auto* hinted = Corvane::testing::HintedButton(); hinted && player.LookAt(hinted).Tappable()) {
                 player.TapButton(hinted);
