@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/routines/Routines.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransfor
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->GetTransform()->ObjectChanged();
     if (!owner_ || !owner_->ActiveInHierarchy() || destroying_) return;
     if (enabled) {
         Lifecycle::Awaken(this);

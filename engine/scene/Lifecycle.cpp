@@ -245,6 +245,7 @@ void Lifecycle::DestroyNow(Component* c) {
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    go->GetTransform()->ObjectChanged();
 }
 
 size_t Lifecycle::ListSize(List list) {

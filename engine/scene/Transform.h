@@ -70,6 +70,9 @@ public:
 
     // Grows on every change of this transform or an ancestor's; lets caches know when to refresh.
     uint64_t Version() const;
+    // Called when the object's component list changes or one of its components is enabled or
+    // disabled (for caches that hang on the transform, such as the UI's layout).
+    void ObjectChanged() { OnObjectChanged(); }
 
     // Move watching, for the collision world: while watched (a count), a change of this transform or
     // of an ancestor puts it once on the moved list, so the world syncs what moved instead of
@@ -80,6 +83,7 @@ public:
 
 protected:
     virtual void OnTransformChanged() {}
+    virtual void OnObjectChanged() {}
     void Touch();
 
 private:

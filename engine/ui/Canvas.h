@@ -7,6 +7,7 @@
 // Active canvases register themselves with the UI system while enabled.
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiSystem.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -20,21 +21,21 @@ public:
     static constexpr std::string_view TypeName = "Canvas";
 
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) { overrideSorting_ = v, UiSystem::MarkLayoutChanged(); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int v) { sortingOrder_ = v; }
+    void SetSortingOrder(int v) { sortingOrder_ = v, UiSystem::MarkLayoutChanged(); }
     // Bit flags of extra vertex channels asked for by the content; kept for the renderer.
     int AdditionalShaderChannels() const { return additionalShaderChannels_; }
-    void SetAdditionalShaderChannels(int v) { additionalShaderChannels_ = v; }
+    void SetAdditionalShaderChannels(int v) { additionalShaderChannels_ = v, UiSystem::MarkLayoutChanged(); }
 
     glm::vec2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(glm::vec2 v) { referenceResolution_ = v; }
+    void SetReferenceResolution(glm::vec2 v) { referenceResolution_ = v, UiSystem::MarkLayoutChanged(); }
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float v) { matchWidthOrHeight_ = v; }
+    void SetMatchWidthOrHeight(float v) { matchWidthOrHeight_ = v, UiSystem::MarkLayoutChanged(); }
     CanvasScaleMode ScaleMode() const { return scaleMode_; }
-    void SetScaleMode(CanvasScaleMode m) { scaleMode_ = m; }
+    void SetScaleMode(CanvasScaleMode m) { scaleMode_ = m, UiSystem::MarkLayoutChanged(); }
     float MaxAspect() const { return maxAspect_; }
-    void SetMaxAspect(float v) { maxAspect_ = v; }
+    void SetMaxAspect(float v) { maxAspect_ = v, UiSystem::MarkLayoutChanged(); }
 
     // The part of the screen a root canvas covers, in pixels (origin top-left).
     UiRect ScreenArea() const;

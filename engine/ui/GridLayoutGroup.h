@@ -6,6 +6,7 @@
 // view's content grows with its cells. Children with ignoreLayout are skipped.
 // Runs during UiSystem::UpdateLayout, before the children are laid out.
 #include "engine/scene/Component.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiNode.h"
@@ -19,13 +20,13 @@ public:
     static constexpr std::string_view TypeName = "GridLayoutGroup";
 
     glm::vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(glm::vec2 s) { cellSize_ = s; }
+    void SetCellSize(glm::vec2 s) { cellSize_ = s, UiSystem::MarkLayoutChanged(); }
     glm::vec2 Spacing() const { return spacing_; }
-    void SetSpacing(glm::vec2 s) { spacing_ = s; }
-    void SetPadding(UiPadding p) { padding_ = p; }
-    void SetColumns(int n) { columns_ = n; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
-    void SetFitHeight(bool v) { fitHeight_ = v; }
+    void SetSpacing(glm::vec2 s) { spacing_ = s, UiSystem::MarkLayoutChanged(); }
+    void SetPadding(UiPadding p) { padding_ = p, UiSystem::MarkLayoutChanged(); }
+    void SetColumns(int n) { columns_ = n, UiSystem::MarkLayoutChanged(); }
+    void SetChildAlignment(TextAnchor a) { childAlignment_ = a, UiSystem::MarkLayoutChanged(); }
+    void SetFitHeight(bool v) { fitHeight_ = v, UiSystem::MarkLayoutChanged(); }
     // The columns a row holds in a rectangle of `width` units.
     int ColumnsFor(float width) const;
 

@@ -8,6 +8,7 @@
 // with its cells.
 // Runs during UiSystem::UpdateLayout, before the children are laid out.
 #include "engine/scene/Component.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiNode.h"
 
@@ -22,14 +23,14 @@ public:
     static constexpr std::string_view TypeName = "HorizontalLayoutGroup";
 
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { spacing_ = s, UiSystem::MarkLayoutChanged(); }
     UiPadding Padding() const { return padding_; }
-    void SetPadding(UiPadding p) { padding_ = p; }
+    void SetPadding(UiPadding p) { padding_ = p, UiSystem::MarkLayoutChanged(); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
-    void SetControlChildSize(bool width, bool height) { controlWidth_ = width, controlHeight_ = height; }
-    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width, expandHeight_ = height; }
-    void SetFitWidth(bool v) { fitWidth_ = v; }
+    void SetChildAlignment(TextAnchor a) { childAlignment_ = a, UiSystem::MarkLayoutChanged(); }
+    void SetControlChildSize(bool width, bool height) { controlWidth_ = width, controlHeight_ = height, UiSystem::MarkLayoutChanged(); }
+    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width, expandHeight_ = height, UiSystem::MarkLayoutChanged(); }
+    void SetFitWidth(bool v) { fitWidth_ = v, UiSystem::MarkLayoutChanged(); }
 
     void DriveChildren() override;
     void BindFields(FieldBinder& b) override;

@@ -3,6 +3,7 @@
 // (negative: none), or ignoreLayout to be left where its own rect puts it.
 #include "engine/assets/FieldBinder.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -11,13 +12,13 @@ public:
     static constexpr std::string_view TypeName = "LayoutElement";
 
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) { ignoreLayout_ = v, UiSystem::MarkLayoutChanged(); }
     float PreferredWidth() const { return preferredWidth_; }
     float PreferredHeight() const { return preferredHeight_; }
-    void SetPreferredSize(float w, float h) { preferredWidth_ = w, preferredHeight_ = h; }
+    void SetPreferredSize(float w, float h) { preferredWidth_ = w, preferredHeight_ = h, UiSystem::MarkLayoutChanged(); }
     float MinWidth() const { return minWidth_; }
     float MinHeight() const { return minHeight_; }
-    void SetMinSize(float w, float h) { minWidth_ = w, minHeight_ = h; }
+    void SetMinSize(float w, float h) { minWidth_ = w, minHeight_ = h, UiSystem::MarkLayoutChanged(); }
 
     void BindFields(FieldBinder& b) override {
         b.Value("ignoreLayout", ignoreLayout_);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiNode.h"
+#include "engine/ui/UiSystem.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,22 +16,39 @@ namespace engine {
 RectTransform::RectTransform() : node_(std::make_unique<UiNode>()) {}
 RectTransform::~RectTransform() = default;
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
-void RectTransform::SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
-void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+namespace {
+// Sets a field and tells the layout when it changes.
+void Change(glm::vec2& field, glm::vec2 v) {
+    if (field == v) return;
+    field = v;
+    UiSystem::MarkLayoutChanged();
 }
-void RectTransform::SetPivot(glm::vec2 v) { pivot_ = v; }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; }
-void RectTransform::SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+}  // namespace
+
+void RectTransform::SetAnchorMin(glm::vec2 v) { Change(anchorMin_, v); }
+void RectTransform::SetAnchorMax(glm::vec2 v) { Change(anchorMax_, v); }
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
+}
+void RectTransform::SetPivot(glm::vec2 v) { Change(pivot_, v); }
+void RectTransform::SetAnchoredPosition(glm::vec2 v) { Change(anchoredPosition_, v); }
+void RectTransform::SetSizeDelta(glm::vec2 v) { Change(sizeDelta_, v); }
+
+void RectTransform::OnTransformChanged() { UiSystem::MarkLayoutChanged(); }
+void RectTransform::OnObjectChanged() { UiSystem::MarkLayoutChanged(); }
+void RectTransform::OnActivated() { UiSystem::MarkLayoutChanged(); }
+void RectTransform::OnDeactivated() { UiSystem::MarkLayoutChanged(); }
 
 void RectTransform::SetSizeOnAxis(int axis, float size) {
     const RectTransform* parent = ParentRect();
     const UiRect parentRect = parent ? parent->Rect() : UiRect{};
     const float parentSize = axis == 0 ? parentRect.width : parentRect.height;
     const float delta = size - (anchorMax_[axis] - anchorMin_[axis]) * parentSize;
-    if (std::abs(delta - sizeDelta_[axis]) > 0.01f) sizeDelta_[axis] = delta;
+    if (std::abs(delta - sizeDelta_[axis]) > 0.01f) {
+        sizeDelta_[axis] = delta;
+        UiSystem::MarkLayoutChanged();
+    }
 }
 
 RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
@@ -127,6 +145,7 @@ UiRect RectTransform::LayoutIn(const UiRect& parentRect) {
 
 void RectTransform::BindFields(FieldBinder& b) {
     Transform::BindFields(b);
+    UiSystem::MarkLayoutChanged();
     b.Value("anchorMin", anchorMin_);
     b.Value("anchorMax", anchorMax_);
     b.Value("pivot", pivot_);

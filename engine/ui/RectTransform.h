@@ -64,6 +64,12 @@ public:
     // Places this rectangle inside `parentRect` (parent units) and refreshes the Transform position.
     UiRect LayoutIn(const UiRect& parentRect);
 
+protected:
+    void OnTransformChanged() override;
+    void OnObjectChanged() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
     glm::mat4 LocalUiMatrix(glm::vec2 pivotPosition) const;
     glm::vec2 PivotPositionIn(const UiRect& parentRect, glm::vec2& size) const;

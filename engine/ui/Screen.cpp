@@ -1,6 +1,7 @@
 #include "engine/ui/Screen.h"
 
 #include "engine/core/Error.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -24,10 +25,17 @@ void Screen::SetSize(int width, int height) {
     S().width = width;
     S().height = height;
     if (full) S().safeArea = UiRect{0, 0, float(width), float(height)};
+    UiSystem::MarkLayoutChanged();
 }
 
 UiRect Screen::SafeArea() { return S().safeArea; }
-void Screen::SetSafeArea(const UiRect& area) { S().safeArea = area; }
-void Screen::Reset() { S() = ScreenState{}; }
+void Screen::SetSafeArea(const UiRect& area) {
+    S().safeArea = area;
+    UiSystem::MarkLayoutChanged();
+}
+void Screen::Reset() {
+    S() = ScreenState{};
+    UiSystem::MarkLayoutChanged();
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // larger; what lies outside the viewport is clipped from drawing and from pointer hits.
 // normalizedPosition: x 0 = left edge shown .. 1 = right edge; y 0 = bottom .. 1 = top.
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <glm/vec2.hpp>
@@ -15,13 +16,13 @@ public:
     static constexpr std::string_view TypeName = "ScrollRect";
 
     RectTransform* Content() const { return content_.Get(); }
-    void SetContent(RectTransform* c) { content_ = c; }
+    void SetContent(RectTransform* c) { content_ = c, UiSystem::MarkLayoutChanged(); }
     // The viewport: the set one, or the ScrollRect's own rectangle.
     RectTransform* Viewport() const;
-    void SetViewport(RectTransform* v) { viewport_ = v; }
+    void SetViewport(RectTransform* v) { viewport_ = v, UiSystem::MarkLayoutChanged(); }
     bool Horizontal() const { return horizontal_; }
     bool Vertical() const { return vertical_; }
-    void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal, vertical_ = vertical; }
+    void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal, vertical_ = vertical, UiSystem::MarkLayoutChanged(); }
     bool IsDragging() const { return dragging_; }
 
     glm::vec2 NormalizedPosition() const;

@@ -12,12 +12,14 @@ void Slider::SetValue(float v) {
     if (std::isfinite(v)) v = std::clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
     if (v == value_) return;
     value_ = v;
+    UiSystem::MarkLayoutChanged();
     ValueChanged.Raise(v);
 }
 
 void Slider::SetRange(float min, float max) {
     minValue_ = min;
     maxValue_ = max;
+    UiSystem::MarkLayoutChanged();
     SetValue(value_);
 }
 

@@ -4,6 +4,7 @@
 // number shows as empty. The fill is placed during UiSystem::UpdateLayout.
 #include "engine/core/Event.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiNode.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     // 0..1 of the range; 0 for a non-finite value or an empty range.
     float NormalizedValue() const;
     RectTransform* FillRect() const { return fillRect_.Get(); }
-    void SetFillRect(RectTransform* fill) { fillRect_ = fill; }
+    void SetFillRect(RectTransform* fill) { fillRect_ = fill, UiSystem::MarkLayoutChanged(); }
 
     Event<float> ValueChanged;
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldBinder.h"
 #include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     dirty_ = true;
+    UiSystem::MarkLayoutChanged();
 }
 void Text::SetFontSize(int size) {
     fontSize_ = size;

@@ -22,6 +22,7 @@ struct UiState {
     std::vector<Ref<Canvas>> canvases;
     UiDrawList lastList;
     std::vector<UiCanvasUnit> units;  // sorted, refreshed by UpdateLayout
+    bool layoutDirty = true;          // something the layout reads changed since the last one
 };
 
 UiState& UiGlobals();

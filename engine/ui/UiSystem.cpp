@@ -30,12 +30,11 @@ bool g_drawListWanted = true;
 Renderer* g_renderer = nullptr;
 uint64_t g_rendererGeneration = 0;
 
+void FillDrawList(UiDrawList& list);
+
 void RenderPhase() {
-    if (g_drawListWanted) {
-        UiSystem::BuildDrawList(UiGlobals().lastList);
-    } else {
-        UiSystem::UpdateLayout();
-    }
+    if (UiGlobals().layoutDirty) UiSystem::UpdateLayout();
+    if (g_drawListWanted) FillDrawList(UiGlobals().lastList);
 }
 
 UiRect CenteredRect(glm::vec2 size) { return UiRect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
@@ -180,18 +179,32 @@ GameObject* HitNode(RectTransform* rt, const Canvas* unit, WalkState s, glm::vec
     return nullptr;
 }
 
+// The draw list from the last layout's results (the units are taken afresh: a canvas may have gone).
+void FillDrawList(UiDrawList& list) {
+    list.Clear();
+    CollectUnits();
+    for (const UiCanvasUnit& u : UiGlobals().units) {
+        DrawNode(u.rect, u.canvas, u.rect->ParentRect() ? InheritedState(u.rect) : WalkState{}, list);
+    }
+}
+
 }  // namespace
+
+void UiSystem::MarkLayoutChanged() { UiGlobals().layoutDirty = true; }
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     auto& list = UiGlobals().canvases;
     if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+    MarkLayoutChanged();
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(UiGlobals().canvases, [canvas](const Ref<Canvas>& c) { return c == canvas || !c; });
+    MarkLayoutChanged();
 }
 
 void UiSystem::UpdateLayout() {
+    UiGlobals().layoutDirty = false;  // what this layout moves raises it again
     CollectUnits();
     for (const UiCanvasUnit& u : UiGlobals().units) {
         if (u.rect->ParentRect()) continue;  // nested units are laid out with their root
@@ -200,11 +213,8 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {
-    list.Clear();
     UpdateLayout();
-    for (const UiCanvasUnit& u : UiGlobals().units) {
-        DrawNode(u.rect, u.canvas, u.rect->ParentRect() ? InheritedState(u.rect) : WalkState{}, list);
-    }
+    FillDrawList(list);
 }
 
 GameObject* UiSystem::HitTest(glm::vec2 p) {
@@ -240,6 +250,7 @@ void UiSystem::Reset() {
     s.canvases.clear();
     s.units.clear();
     s.lastList.Clear();
+    s.layoutDirty = true;
     g_renderer = nullptr;
     ++g_rendererGeneration;
     ResetUiInput();

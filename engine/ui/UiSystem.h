@@ -1,7 +1,7 @@
 #pragma once
 // UiSystem: the UI module's frame work. Each frame it routes queued pointer input
-// (FramePhase::PlatformEvents), then in FramePhase::Render lays out every canvas and fills the
-// draw list handed to the renderer.
+// (FramePhase::PlatformEvents), then in FramePhase::Render lays out every canvas when something
+// the layout reads changed, and fills the draw list handed to the renderer.
 //
 // Drawing order: canvas units sorted by sorting order (a root canvas, or a nested canvas with
 // override sorting; ties keep hierarchy order), each walked depth first in sibling order, so later
@@ -35,6 +35,11 @@ public:
 
     // Places every rectangle of every active canvas (layout groups and sliders included).
     static void UpdateLayout();
+    // Raised by what the layout reads: rect transforms (their fields, placement, hierarchy,
+    // activation and component list), canvases, layout groups, layout elements, sliders, scroll
+    // views, texts and the screen. The Render phase lays out only after one (a layout whose own
+    // writes move something raises it again, so it runs until nothing moves).
+    static void MarkLayoutChanged();
     // Lays out and fills `list` (cleared first) in drawing order.
     static void BuildDrawList(UiDrawList& list);
     // The list the last Render phase built.

@@ -4,6 +4,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 
+#include <cmath>
+
 namespace engine::testing {
 namespace {
 
@@ -12,6 +14,62 @@ void ExpectRect(const UiRect& r, const UiRect& e) {
     EXPECT_NEAR(r.y, e.y, 0.01f);
     EXPECT_NEAR(r.width, e.width, 0.01f);
     EXPECT_NEAR(r.height, e.height, 0.01f);
+}
+
+// The frame loop lays out only after a change; every kind of change still reaches the hit tests
+// and the draw list on the next frame.
+TEST_F(UiTest, EveryKindOfChangeReachesHitsAndDrawingOnTheNextFrame) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* a = MakeBox("A", canvas, {100, 100});
+    auto hitAt = [](float x, float y) { return UiSystem::HitTest({x, y}); };
+    auto drawsQuadAt = [](const UiRect& r) {
+        for (const UiCommand& c : UiSystem::LastDrawList().Commands())
+            if (c.type == UiCommandType::Quad && std::abs(c.rect.x - r.x) < 0.5f && std::abs(c.rect.y - r.y) < 0.5f &&
+                std::abs(c.rect.width - r.width) < 0.5f)
+                return true;
+        return false;
+    };
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 540), a);
+    Frames(2);  // nothing changed
+    EXPECT_EQ(hitAt(960, 540), a);
+
+    RectOf(a)->SetAnchoredPosition({300, 0});
+    Frames(1);
+    EXPECT_EQ(hitAt(1260, 540), a) << "moved";
+    EXPECT_EQ(hitAt(960, 540), nullptr);
+    EXPECT_TRUE(drawsQuadAt({1210, 490, 100, 100}));
+
+    GameObject* holder = GameObject::CreateUI("Holder", canvas->GetTransform());
+    Stretch(holder);
+    holder->SetActive(false);
+    GameObject* b = MakeBox("B", holder, {100, 100}, {-300, 0});
+    Frames(1);
+    EXPECT_EQ(hitAt(660, 540), nullptr) << "inside an inactive holder";
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(hitAt(660, 540), b) << "activated";
+
+    GameObject* c = GameObject::CreateUI("C", canvas->GetTransform());
+    RectOf(c)->SetSizeDelta({100, 100});
+    RectOf(c)->SetAnchoredPosition({0, 300});
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 240), nullptr) << "no graphic yet";
+    c->AddComponent<UiImage>();
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 240), c) << "an image added";
+    EXPECT_TRUE(drawsQuadAt({910, 190, 100, 100}));
+    c->GetComponent<UiImage>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 240), nullptr) << "its image disabled";
+
+    Screen::SetSize(1280, 720);
+    Frames(1);
+    EXPECT_EQ(hitAt(840, 360), a) << "a smaller screen scales the canvas by 2/3";
+    canvas->GetComponent<Canvas>()->SetReferenceResolution({960, 540});
+    Frames(1);
+    EXPECT_EQ(hitAt(1040, 360), a) << "a smaller reference resolution scales it by 4/3";
+    EXPECT_TRUE(drawsQuadAt({1040 - 200.f / 3, 360 - 200.f / 3, 400.f / 3, 400.f / 3}));
 }
 
 TEST_F(UiTest, AnchoredRectsScaleFromTheReferenceResolution) {
