@@ -16,10 +16,17 @@ namespace {
 NavMesh* g_active = nullptr;
 uint32_t g_nextSerial = 1;
 
-// Steering of every agent: adaptive velocity sampling. While the crowd is small each agent samples
-// finely (7 directions on 3 rings, refined 3 times); once it is a horde, coarsely (5 on 2, once).
-// What an agent avoids stays the same, only how finely it searches for its velocity; the fine search
-// costs most of a crowd step once hundreds of enemies walk.
+constexpr uint8_t kBaseFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+
+NavMesh::Steering SteeringFor(int agents) {
+    if (agents <= NavMesh::kFineSteeringAgents) return NavMesh::Steering::Fine;
+    if (agents <= NavMesh::kCoarseSteeringAgents) return NavMesh::Steering::Coarse;
+    return NavMesh::Steering::Horde;
+}
+
+// Adaptive velocity sampling. A small crowd samples finely (7 directions on 3 rings, refined 3
+// times), a larger one coarsely (5 on 2, once). What an agent avoids stays the same, only how finely
+// it searches for its velocity; the fine search costs most of a crowd step once hundreds walk.
 void SetAvoidance(dtCrowd& crowd, bool coarse) {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.5f;
@@ -71,12 +78,29 @@ NavMesh::~NavMesh() {
 NavMesh* NavMesh::Active() { return g_active; }
 
 void NavMesh::Step(float deltaTime, int agents) {
-    const bool coarse = agents > kFineSteeringAgents;
-    if (coarse != coarseSteering_) {
-        SetAvoidance(*crowd_, coarse);
-        coarseSteering_ = coarse;
-    }
+    SetSteering(SteeringFor(agents));
     crowd_->update(deltaTime, nullptr);
+}
+
+// A horde walks without velocity sampling and without the per-step shortcut raycast along the path
+// (the corridor is still string-pulled each step and its topology still optimised now and then).
+uint8_t NavMesh::AgentUpdateFlags() const {
+    if (steering_ == Steering::Horde) return kBaseFlags;
+    return kBaseFlags | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS;
+}
+
+// Entering a horde rewrites every agent's update flags; leaving it gives them back.
+void NavMesh::SetSteering(Steering steering) {
+    if (steering == steering_) return;
+    const bool hordeChanged = (steering == Steering::Horde) != (steering_ == Steering::Horde);
+    steering_ = steering;
+    if (steering != Steering::Horde) SetAvoidance(*crowd_, steering == Steering::Coarse);
+    if (!hordeChanged) return;
+    const uint8_t flags = AgentUpdateFlags();
+    for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+        dtCrowdAgent* agent = crowd_->getEditableAgent(i);
+        if (agent->active) agent->params.updateFlags = flags;
+    }
 }
 
 void NavMesh::MakeActive() {

@@ -19,8 +19,13 @@ namespace engine {
 class NavMesh {
 public:
     static constexpr int kMaxAgents = 2048;
-    // Past this many walking agents the crowd steers them coarsely (see SetAvoidance).
+    // How finely the crowd steers, by how many agents walk: up to kFineSteeringAgents each samples its
+    // velocity finely, up to kCoarseSteeringAgents coarsely, and past that (a horde) no agent samples:
+    // they keep apart by separation and by the crowd's collision pass alone, and follow their
+    // string-pulled corridors without the per-step shortcut test.
     static constexpr int kFineSteeringAgents = 16;
+    static constexpr int kCoarseSteeringAgents = 128;
+    enum class Steering { Fine, Coarse, Horde };
 
     // None, with an error line, when the geometry yields nothing walkable.
     static std::unique_ptr<NavMesh> Create(const NavGeometry& geometry, const NavBuildSettings& settings);
@@ -43,11 +48,15 @@ public:
     dtCrowd& Crowd() { return *crowd_; }
     // One crowd step of `agents` walking agents.
     void Step(float deltaTime, int agents);
+    Steering CurrentSteering() const { return steering_; }
+    // The crowd's update flags for an agent joining now, under the current steering.
+    uint8_t AgentUpdateFlags() const;
     const dtNavMeshQuery& Query() const { return *query_; }
 
 private:
     NavMesh() = default;
     void EmptyCrowd();
+    void SetSteering(Steering steering);
 
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
@@ -55,7 +64,7 @@ private:
     NavBuildSettings settings_;
     int polyCount_ = 0;
     uint32_t serial_ = 0;
-    bool coarseSteering_ = false;
+    Steering steering_ = Steering::Fine;
 };
 
 }  // namespace engine

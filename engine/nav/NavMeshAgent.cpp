@@ -162,7 +162,7 @@ int NavMeshAgent::CrowdIndex(NavMesh* mesh) const {
 
 namespace {
 
-dtCrowdAgentParams MakeParams(float radius, float height, float acceleration, float speed) {
+dtCrowdAgentParams MakeParams(const NavMesh& mesh, float radius, float height, float acceleration, float speed) {
     dtCrowdAgentParams p{};
     p.radius = radius;
     p.height = height;
@@ -171,8 +171,7 @@ dtCrowdAgentParams MakeParams(float radius, float height, float acceleration, fl
     p.collisionQueryRange = std::max(radius, 0.1f) * 12.f;
     p.pathOptimizationRange = std::max(radius, 0.1f) * 30.f;
     p.separationWeight = 2.f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = mesh.AgentUpdateFlags();
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -191,7 +190,7 @@ bool NavMeshAgent::Join(NavMesh& mesh) {
         warnedOffMesh_ = true;
         return false;
     }
-    const dtCrowdAgentParams params = MakeParams(radius_, height_, acceleration_, speed_);
+    const dtCrowdAgentParams params = MakeParams(mesh, radius_, height_, acceleration_, speed_);
     const int idx = mesh.Crowd().addAgent(&at.x, &params);
     if (idx < 0) {
         // The crowd's capacity is fixed when the mesh is built; say so once, with the limit, not per agent.
@@ -217,7 +216,7 @@ void NavMeshAgent::ApplyParameters() {
     NavMesh* mesh = NavMesh::Active();
     const int idx = CrowdIndex(mesh);
     if (idx < 0) return;
-    const dtCrowdAgentParams params = MakeParams(radius_, height_, acceleration_, speed_);
+    const dtCrowdAgentParams params = MakeParams(*mesh, radius_, height_, acceleration_, speed_);
     mesh->Crowd().updateAgentParameters(idx, &params);
 }
 

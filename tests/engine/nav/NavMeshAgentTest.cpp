@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
+#include <DetourCrowd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -244,7 +246,8 @@ TEST_F(NavTest, AgentsRejoinARebuiltMeshAndDropOutWhenItIsGone) {
 
 namespace {
 
-// A battle's worth of enemies: a thousand agents all join the crowd and all of them walk.
+// A battle's worth of enemies: a thousand agents packed closer than their radii all join the crowd
+// and within two seconds all of them walk (the boxed-in middle ones start last).
 TEST_F(NavTest, AThousandAgentsAllJoinTheCrowdAndWalk) {
     MakeLane();
     std::vector<NavMeshAgent*> agents;
@@ -257,10 +260,56 @@ TEST_F(NavTest, AThousandAgentsAllJoinTheCrowdAndWalk) {
     for (NavMeshAgent* a : agents) ASSERT_TRUE(a->SetDestination({0.f, 0.f, 39.f}));
     std::vector<glm::vec3> start;
     for (NavMeshAgent* a : agents) start.push_back(Pos(a));
-    Frames(60);
+    Frames(120);
     int moved = 0;
     for (size_t i = 0; i < agents.size(); ++i) moved += agents[i]->IsOnNavMesh() && Flat(Pos(agents[i]) - start[i]) > 0.05f;
     EXPECT_EQ(moved, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+bool SamplesVelocity(engine::NavMesh& mesh, const NavMeshAgent* a) {
+    for (int i = 0; i < mesh.Crowd().getAgentCount(); ++i) {
+        const dtCrowdAgent* ag = mesh.Crowd().getAgent(i);
+        const glm::vec3 at{ag->npos[0], ag->npos[1], ag->npos[2]};
+        if (ag->active && glm::distance(at, a->GetTransform()->Position()) < 1e-4f)
+            return (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+    }
+    ADD_FAILURE() << "agent not in the crowd";
+    return false;
+}
+
+// Past a hundred and some walkers nobody samples its velocity (the crowd keeps them apart by
+// separation); once the horde is gone the few left steer finely again and still pass head-on.
+TEST_F(NavTest, AHordeWalksWithoutVelocitySamplingAndASmallCrowdTakesItBack) {
+    MakeLane();
+    std::vector<NavMeshAgent*> horde;
+    for (int i = 0; i < engine::NavMesh::kCoarseSteeringAgents + 1; ++i)
+        horde.push_back(MakeAgent({-4.f + 0.8f * static_cast<float>(i % 11), 0.f, 12.f + 0.8f * static_cast<float>(i / 11)}));
+    NavMeshAgent* a = MakeAgent({0.f, 0.f, 2.f}, 3.5f, "A");
+    NavMeshAgent* b = MakeAgent({0.f, 0.f, 38.f}, 3.5f, "B");
+    Frames(1);
+    engine::NavMesh& mesh = *engine::NavMesh::Active();
+    EXPECT_EQ(mesh.CurrentSteering(), engine::NavMesh::Steering::Horde);
+    EXPECT_FALSE(SamplesVelocity(mesh, a));
+    EXPECT_FALSE(SamplesVelocity(mesh, horde.front()));
+
+    for (NavMeshAgent* h : horde) h->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(mesh.CurrentSteering(), engine::NavMesh::Steering::Fine);
+    EXPECT_TRUE(SamplesVelocity(mesh, a));
+    EXPECT_TRUE(SamplesVelocity(mesh, b));
+    a->SetDestination({0.f, 0.f, 38.f});
+    b->SetDestination({0.f, 0.f, 2.f});
+    float closest = 1e9f;
+    for (int i = 0; i < 14 * 60; ++i) {
+        Frames(1);
+        closest = std::min(closest, Flat(Pos(a) - Pos(b)));
+    }
+    EXPECT_GT(closest, 0.8f);
+    EXPECT_LT(glm::distance(Pos(b), glm::vec3(0.f, 0.f, 2.f)), 0.3f);
 }
 
 }  // namespace
