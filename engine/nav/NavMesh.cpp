@@ -79,7 +79,13 @@ NavMesh* NavMesh::Active() { return g_active; }
 
 void NavMesh::Step(float deltaTime, int agents) {
     SetSteering(SteeringFor(agents));
-    crowd_->update(deltaTime, nullptr);
+    unsteppedTime_ += deltaTime;
+    if (steering_ == Steering::Horde) {
+        hordeSkipsNext_ = !hordeSkipsNext_;
+        if (hordeSkipsNext_) return;
+    }
+    crowd_->update(unsteppedTime_, nullptr);
+    unsteppedTime_ = 0.f;
 }
 
 // A horde walks without velocity sampling and without the per-step shortcut raycast along the path
@@ -120,6 +126,7 @@ void NavMesh::EmptyCrowd() {
         if (crowd_->getAgent(i)->active) crowd_->removeAgent(i);
     }
     serial_ = g_nextSerial++;
+    unsteppedTime_ = 0.f;
 }
 
 bool NavMesh::SamplePosition(glm::vec3 point, glm::vec3 halfExtents, glm::vec3& out, uint32_t* poly) const {

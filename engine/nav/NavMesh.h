@@ -21,8 +21,9 @@ public:
     static constexpr int kMaxAgents = 2048;
     // How finely the crowd steers, by how many agents walk: up to kFineSteeringAgents each samples its
     // velocity finely, up to kCoarseSteeringAgents coarsely, and past that (a horde) no agent samples:
-    // they keep apart by separation and by the crowd's collision pass alone, and follow their
-    // string-pulled corridors without the per-step shortcut test.
+    // they keep apart by separation and by the crowd's collision pass alone, follow their
+    // string-pulled corridors without the per-step shortcut test, and the crowd steps every second
+    // frame with the time of both (agents are carried along their velocities in between).
     static constexpr int kFineSteeringAgents = 16;
     static constexpr int kCoarseSteeringAgents = 128;
     enum class Steering { Fine, Coarse, Horde };
@@ -48,6 +49,8 @@ public:
     dtCrowd& Crowd() { return *crowd_; }
     // One crowd step of `agents` walking agents.
     void Step(float deltaTime, int agents);
+    // Time given to Step that the crowd has not stepped through yet (only a horde skips frames).
+    float UnsteppedTime() const { return unsteppedTime_; }
     Steering CurrentSteering() const { return steering_; }
     // The crowd's update flags for an agent joining now, under the current steering.
     uint8_t AgentUpdateFlags() const;
@@ -65,6 +68,8 @@ private:
     int polyCount_ = 0;
     uint32_t serial_ = 0;
     Steering steering_ = Steering::Fine;
+    float unsteppedTime_ = 0.f;
+    bool hordeSkipsNext_ = false;
 };
 
 }  // namespace engine

@@ -259,7 +259,8 @@ void NavMeshAgent::PrepareStep(NavMesh* mesh) {
 
 void NavMeshAgent::FollowCrowd(NavMesh& mesh, float deltaTime) {
     const dtCrowdAgent* ag = mesh.Crowd().getAgent(crowdIndex_);
-    WriteTransform(Vec(ag->npos));
+    // On a frame the crowd skipped, the agent goes on along its velocity from where the crowd left it.
+    WriteTransform(Vec(ag->npos) + Vec(ag->vel) * mesh.UnsteppedTime());
     TurnToward(Vec(ag->vel), deltaTime);
     // Braking starts early enough to come to rest at the stopping distance.
     const float speed = Flat(Vec(ag->vel));

@@ -5,8 +5,9 @@
 // Designer fields: speed, acceleration, angularSpeed (degrees per second), stoppingDistance, radius,
 // height. The agent joins the crowd at the first navigation step after it is enabled, from wherever
 // its transform stands then (snapped to the nearest mesh point; far from any mesh it stays put with
-// one warning). Each step of scaled time (the Animation phase, before tweens) the crowd moves, then
-// the transform takes the agent's position and turns toward its velocity on the XZ plane. Moving the
+// one warning). Each step of scaled time (the Animation phase, before tweens) the crowd moves (a
+// horde's crowd every second step, see NavMesh), then the transform takes the agent's position
+// (carried on along its velocity on a skipped step) and turns toward its velocity on the XZ plane. Moving the
 // transform from outside places the agent there at the next step, as Warp does. At time scale 0
 // nothing moves. A disabled agent leaves the crowd: it neither moves nor blocks others, and its path
 // is dropped.

@@ -313,3 +313,36 @@ TEST_F(NavTest, AHordeWalksWithoutVelocitySamplingAndASmallCrowdTakesItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A horde's crowd steps every second frame, yet its agents move on every frame, as far as before,
+// and none leaves the lane shrunk by its radius on the frames in between.
+TEST_F(NavTest, AHordeMovesEveryFrameAndStaysInsideTheLaneWhileItsCrowdStepsEverySecondFrame) {
+    MakeLane();
+    std::vector<NavMeshAgent*> horde;
+    for (int i = 0; i < 200; ++i)
+        horde.push_back(MakeAgent({-4.5f + 0.9f * static_cast<float>(i % 11), 0.f, 1.f + 0.9f * static_cast<float>(i / 11)}));
+    NavMeshAgent* front = horde.back();
+    Frames(1);
+    for (NavMeshAgent* a : horde) ASSERT_TRUE(a->SetDestination({a->GetTransform()->Position().x, 0.f, 39.f}));
+    Frames(30);
+    float widest = 0.f;
+    int stillFrames = 0;
+    const float fromZ = Pos(front).z;
+    for (int i = 0; i < 60; ++i) {
+        const glm::vec3 before = Pos(front);
+        Frames(1);
+        stillFrames += Flat(Pos(front) - before) < 1e-4f;
+        for (NavMeshAgent* a : horde) widest = std::max(widest, std::abs(Pos(a).x));
+    }
+    EXPECT_EQ(engine::NavMesh::Active()->CurrentSteering(), engine::NavMesh::Steering::Horde);
+    EXPECT_EQ(stillFrames, 0);
+    // One second: never faster than its speed, and about as far as a crowd stepped every frame takes
+    // it (2.76 with the horde's separation pushing at it).
+    EXPECT_GT(Pos(front).z - fromZ, 2.6f);
+    EXPECT_LT(Pos(front).z - fromZ, 3.5f * 1.02f);
+    EXPECT_LE(widest, 5.f - 0.5f + 0.02f);
+}
+
+}  // namespace
