@@ -11,8 +11,11 @@ add_library(engine_runtime STATIC
   assets/Asset.cpp
   assets/Resources.cpp
   assets/JsonBinder.cpp
+  assets/FieldImage.cpp
+  assets/FieldRecorder.cpp
   assets/Template.cpp
   assets/TreeBuilder.cpp
+  assets/TemplatePlan.cpp
   time/Time.cpp
   time/FrameLoop.cpp
   time/Application.cpp

@@ -60,8 +60,12 @@ const json* JsonReader::Find(std::string_view key) {
 
 void JsonReader::Value(std::string_view key, bool& v) {
     if (const json* j = Find(key)) {
-        if (j->is_boolean()) v = j->get<bool>();
-        else Report(key, "expected true or false");
+        if (!j->is_boolean()) {
+            Report(key, "expected true or false");
+            return;
+        }
+        v = j->get<bool>();
+        ++valuesWritten_;
     }
 }
 
@@ -106,6 +110,7 @@ template <class T> void JsonReader::ReadWhole(std::string_view key, T& v) {
         return;
     }
     v = static_cast<T>(*value);
+    ++valuesWritten_;
     // Reported straight to the context: a clamped list element is kept, clamped.
     if (clamped) context_.Report(Where(key), fmt::format("integer out of range; clamped to {}", v));
 }
@@ -122,15 +127,23 @@ void JsonReader::Value(std::string_view key, float& v) {
 
 void JsonReader::Value(std::string_view key, double& v) {
     if (const json* j = Find(key)) {
-        if (j->is_number()) v = j->get<double>();
-        else Report(key, "expected a number");
+        if (!j->is_number()) {
+            Report(key, "expected a number");
+            return;
+        }
+        v = j->get<double>();
+        ++valuesWritten_;
     }
 }
 
 void JsonReader::Value(std::string_view key, std::string& v) {
     if (const json* j = Find(key)) {
-        if (j->is_string()) v = j->get<std::string>();
-        else Report(key, "expected a string");
+        if (!j->is_string()) {
+            Report(key, "expected a string");
+            return;
+        }
+        v = j->get<std::string>();
+        ++valuesWritten_;
     }
 }
 
@@ -150,6 +163,7 @@ template <class T> bool JsonReader::ReadVector(std::string_view key, T& v, int n
         out[i] = static_cast<typename T::value_type>(e->get<double>());
     }
     v = out;
+    ++valuesWritten_;
     return true;
 }
 
@@ -171,6 +185,7 @@ void JsonReader::Value(std::string_view key, glm::vec4& v) {
         }
         if (s.size() == 7) value = (value << 8) | 0xFF;
         v = glm::vec4((value >> 24) & 0xFF, (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF) / 255.f;
+        ++valuesWritten_;
         return;
     }
     if (j->is_array() && j->size() == 3) {
@@ -234,6 +249,7 @@ void JsonReader::AssetPath(std::string_view key, std::shared_ptr<Asset>& asset,
         return;
     }
     const std::string path = j->get<std::string>();
+    ++valuesWritten_;
     if (path.empty()) {
         asset.reset();
         return;

@@ -18,6 +18,7 @@ struct ObjectRefRequest {
     std::function<bool(GameObject*)> assign;
     std::string where;  // field path for messages
     std::string expected;
+    int id = -1;  // set by a template's first build, which records the request for later instances
 };
 
 struct BindContext {
@@ -55,6 +56,10 @@ public:
 
     // Reports the keys of an object node that no binding asked for, except `allowed`.
     void ReportUnusedKeys(std::initializer_list<std::string_view> allowed);
+    // How many values this reader has written into bound fields (a recorder tells by it whether a
+    // field took a value from the data, even one equal to what it held).
+    int ValuesWritten() const { return valuesWritten_; }
+    BindContext& Context() const { return context_; }
 
 private:
     const nlohmann::json* Find(std::string_view key);
@@ -68,6 +73,7 @@ private:
     std::set<std::string, std::less<>> used_;
     bool listElement_ = false;  // this node is an element of a list
     bool rejected_ = false;     // the node itself had the wrong type: a list element is dropped
+    int valuesWritten_ = 0;
 };
 
 // Writes compact JSON text straight into a string, in binding order. A binder made for a list

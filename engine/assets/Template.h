@@ -2,6 +2,8 @@
 // Template: a tree of objects kept as designer data ("Templates/FloatingText"), copied into the
 // scene by Instantiate. The file is the root node: name, active, layer, transform or rect,
 // components (each a "type" and its fields), children, and nested "template" references.
+// The first copy is built from the JSON and prepares the template (see TemplatePlan); later copies
+// are built from that preparation, which the template keeps until it is loaded again or goes.
 #include "engine/assets/Asset.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class TemplatePlan;
 class Transform;
 
 class Template : public Asset {
@@ -21,9 +24,12 @@ public:
     ~Template() override;
     void OnLoaded(const nlohmann::json& document) override;
     const nlohmann::json& Document() const;
+    // A detached copy of the tree with its fields bound and references resolved; no hook has run.
+    GameObject* BuildCopy() const;
 
 private:
     std::unique_ptr<nlohmann::json> document_;
+    mutable std::unique_ptr<TemplatePlan> plan_;  // made by the first copy
 };
 
 // Builds a copy of the template as the last child of `parent` (or a root of the active scene),

@@ -1,8 +1,10 @@
 #include "engine/assets/TreeBuilder.h"
 
+#include "engine/assets/FieldRecorder.h"
 #include "engine/assets/JsonBinder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplatePlan.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -23,14 +25,23 @@ struct Build {
     BindContext bind;
     int depth = 0;        // templates nested around this tree
     int objectDepth = 0;  // objects above the tree's root, in the trees that nest it
+    TemplatePlan* plan = nullptr;  // records what the build does, for later copies of a template
 };
 
-GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth);
+GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth, TemplatePlan* plan);
 
+void BindFrom(Component* c, JsonReader& reader, Build& b) {
+    if (!b.plan) {
+        c->BindFields(reader);
+        return;
+    }
+    FieldRecorder recorder(reader, b.plan->Bind(c), b.plan->NextRefId());
+    c->BindFields(recorder);
+}
 
 void BindComponent(Component* c, const json& fields, Build& b, const std::string& where) {
     JsonReader reader(fields, b.bind, where);
-    c->BindFields(reader);
+    BindFrom(c, reader, b);
     reader.ReportUnusedKeys({"type"});
 }
 
@@ -40,7 +51,7 @@ void BindTransform(Transform* t, const json& fields, Build& b, const std::string
         return;
     }
     JsonReader reader(fields, b.bind, where);
-    t->BindFields(reader);
+    BindFrom(t, reader, b);
     reader.ReportUnusedKeys({});
 }
 
@@ -66,12 +77,13 @@ void AddComponents(GameObject* go, const json& list, Build& b, const std::string
         const std::string type = entry["type"].get<std::string>();
         Component* target = mergeSameType ? FindByTypeName(go, type) : nullptr;
         if (!target) {
-            auto made = ComponentRegistry::Create(type);
-            if (!made) {
+            const ComponentRegistry::Factory* factory = ComponentRegistry::Find(type);
+            if (!factory) {
                 b.bind.Report(at, fmt::format("unknown component type '{}'", type));
                 continue;
             }
-            target = go->AddComponent(std::move(made));
+            target = go->AddComponent((*factory)());
+            if (b.plan) b.plan->AddComponent(go, factory);
         }
         BindComponent(target, entry, b, at + ":" + type);
     }
@@ -123,21 +135,32 @@ void ApplyObjectFields(GameObject* go, const json& node, Build& b, const std::st
     int layer = go->Layer();
     reader.Value("layer", layer);
     go->SetLayer(layer);
+    if (b.plan) b.plan->SetObjectFields(go);
     for (const char* key : {"transform", "rect"}) {
         if (node.contains(key)) BindTransform(go->GetTransform(), node[key], b, where + "." + key);
     }
     reader.ReportUnusedKeys({"type", "transform", "rect", "components", "children", "template", "overrides"});
 }
 
-std::unique_ptr<Transform> MakeTransform(const json& node, Build& b, const std::string& where) {
-    if (!node.contains("rect")) return std::make_unique<Transform>();
-    auto made = ComponentRegistry::Create("RectTransform");
-    if (auto* rect = dynamic_cast<Transform*>(made.get())) {
-        made.release();
-        return std::unique_ptr<Transform>(rect);
+GameObject* NewObject(std::string name, std::unique_ptr<Transform> transform, const ComponentRegistry::Factory* made,
+                      Build& b) {
+    GameObject* go = GameObject::CreateDetached(std::move(name), std::move(transform));
+    if (b.plan) b.plan->AddObject(go, made);
+    return go;
+}
+
+// An object with a plain Transform, or a RectTransform when the node has a "rect".
+GameObject* NewObject(const json& node, Build& b, const std::string& where) {
+    if (!node.contains("rect")) return NewObject("GameObject", nullptr, nullptr, b);
+    if (const ComponentRegistry::Factory* factory = ComponentRegistry::Find("RectTransform")) {
+        auto made = (*factory)();
+        if (auto* rect = dynamic_cast<Transform*>(made.get())) {
+            made.release();
+            return NewObject("GameObject", std::unique_ptr<Transform>(rect), factory, b);
+        }
     }
     b.bind.Report(where, "\"rect\" needs the UI module (RectTransform is not registered)");
-    return std::make_unique<Transform>();
+    return NewObject("GameObject", nullptr, nullptr, b);
 }
 
 void AddChildren(GameObject* go, const json& children, Build& b, const std::string& where, int level) {
@@ -154,6 +177,7 @@ void AddChildren(GameObject* go, const json& children, Build& b, const std::stri
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject* child = BuildNode(children[i], b, fmt::format("{}/{}", where, i), level + 1);
         child->GetTransform()->SetParent(go->GetTransform(), false);
+        if (b.plan) b.plan->SetParent(child, go);
     }
 }
 
@@ -161,18 +185,19 @@ void AddChildren(GameObject* go, const json& children, Build& b, const std::stri
 GameObject* BuildNode(const json& node, Build& b, const std::string& where, int level) {
     if (!node.is_object()) {
         b.bind.Report(where, "expected an object node");
-        return GameObject::CreateDetached("(bad node)");
+        return NewObject("(bad node)", nullptr, nullptr, b);
     }
     GameObject* go = nullptr;
     const bool nested = node.contains("template");
     if (nested) {
         const std::string path = node["template"].is_string() ? node["template"].get<std::string>() : "";
         auto templ = Resources::Load<Template>(path);
+        if (b.plan) b.plan->DependsOn(path, templ);
         if (!templ) b.bind.Report(where, fmt::format("no template at '{}'", path));
         if (templ && b.depth >= kMaxNesting) b.bind.Report(where, "templates nested too deep (a cycle?)");
-        if (templ && b.depth < kMaxNesting) go = BuildTemplateTree(*templ, b.depth + 1, b.objectDepth + level);
+        if (templ && b.depth < kMaxNesting) go = BuildTemplateTree(*templ, b.depth + 1, b.objectDepth + level, b.plan);
     }
-    if (!go) go = GameObject::CreateDetached("GameObject", MakeTransform(node, b, where));
+    if (!go) go = NewObject(node, b, where);
     ApplyObjectFields(go, node, b, where);
     if (node.contains("components")) AddComponents(go, node["components"], b, where + ".components", nested);
     if (node.contains("overrides")) ApplyOverrides(go, node["overrides"], b, where + ".overrides");
@@ -189,17 +214,22 @@ template <class Find> void ResolveRefs(Build& b, Find find) {
         if (!target) {
             b.bind.Report(r.where, fmt::format("no object at '@{}'", objPath));
             r.assign(nullptr);
+            if (b.plan) b.plan->Resolve(r.id, nullptr);
             continue;
         }
+        if (b.plan) b.plan->Resolve(r.id, target);
         if (!r.assign(target)) b.bind.Report(r.where, fmt::format("no {} on '@{}'", r.expected, objPath));
     }
     b.bind.refs.clear();
 }
 
-GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth) {
-    Build b{BindContext{templ.Path() + ".json", {}, true}, depth, objectDepth};
+GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth, TemplatePlan* plan) {
+    Build b{BindContext{templ.Path() + ".json", {}, true}, depth, objectDepth, plan};
     GameObject* root = BuildNode(templ.Document(), b, templ.Name(), 0);
-    if (!templ.Document().contains("name")) root->SetName(templ.Name());
+    if (!templ.Document().contains("name")) {
+        root->SetName(templ.Name());
+        if (plan) plan->SetObjectFields(root);
+    }
     ResolveRefs(b, [root](const std::string& path) -> GameObject* {
         if (path.empty()) return root;
         Transform* t = root->GetTransform()->Find(path);
@@ -210,7 +240,9 @@ GameObject* BuildTemplateTree(const Template& templ, int depth, int objectDepth)
 
 }  // namespace
 
-GameObject* TreeBuilder::BuildTemplate(const Template& templ) { return BuildTemplateTree(templ, 0, 0); }
+GameObject* TreeBuilder::BuildTemplate(const Template& templ, TemplatePlan* plan) {
+    return BuildTemplateTree(templ, 0, 0, plan);
+}
 
 BuiltScene TreeBuilder::BuildScene(std::string_view path) {
     BuiltScene result;

@@ -9,6 +9,7 @@ namespace engine {
 
 class GameObject;
 class Template;
+class TemplatePlan;
 
 struct BuiltScene {
     bool ok = false;
@@ -20,7 +21,8 @@ public:
     // Reads content/<path>.json ({"type": "Scene", "objects": [...]}). Not ok (and logged) when the
     // file is missing or is not a scene.
     static BuiltScene BuildScene(std::string_view path);
-    static GameObject* BuildTemplate(const Template& templ);
+    // `plan`, when given, records the build for later copies of the template.
+    static GameObject* BuildTemplate(const Template& templ, TemplatePlan* plan = nullptr);
 };
 
 }  // namespace engine

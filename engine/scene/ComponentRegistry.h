@@ -19,6 +19,10 @@ public:
     }
     static void Register(std::string_view typeName, Factory factory);
     static std::unique_ptr<Component> Create(std::string_view typeName);
+    // The factory registered under the name (it stays where it is while the process runs), or none.
+    static const Factory* Find(std::string_view typeName);
+    // Counts registrations: prepared templates made before a change are made again.
+    static unsigned Generation();
     static bool Has(std::string_view typeName);
     static std::vector<std::string> Names();
 };

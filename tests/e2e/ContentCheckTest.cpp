@@ -4,12 +4,17 @@
 
 #include "support/EngineFixture.h"
 
+#include "engine/assets/FieldBinder.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include "engine/ui/Sprite.h"
@@ -124,6 +129,39 @@ TEST_F(ShippedContent, FirstHourEditsThatBreakAPromiseAreNamedWithTheirFileAndFi
             EXPECT_NE(problems.front().find(fragment), std::string::npos) << problems.front();
         }
     }
+}
+
+// Everything a copy holds: names, flags, layers, components and every field they write, depth first.
+std::string Describe(const engine::GameObject* go) {
+    std::string text = go->Name() + (go->ActiveSelf() ? " on" : " off") + " layer " + std::to_string(go->Layer()) + "\n";
+    for (const auto& c : go->Components()) {
+        text += "  " + std::string(c->GetTypeName()) + (c->Enabled() ? " " : " disabled ");
+        text += engine::WriteJsonText([&c](engine::FieldBinder& b) { c->BindFields(b); }) + "\n";
+    }
+    for (const engine::Transform* child : go->GetTransform()->Children()) text += Describe(child->GetGameObject());
+    return text;
+}
+
+// The first copy of a template is built from its JSON and prepares the template; later copies are
+// built from the preparation and must hold the same, for every shipped template.
+TEST_F(ShippedContent, EveryShippedTemplateCopiesAlikeFromItsPreparation) {
+    const std::string root = engine::testing::ShippedContentDir();
+    engine::Resources::SetContentRoot(root);
+    engine::LogCapture quiet;
+    int templates = 0;
+    for (const std::string& path : engine::Resources::ListAll()) {
+        if (!std::filesystem::exists(root + "/" + path + ".json")) continue;
+        auto templ = engine::Resources::Load<engine::Template>(path);
+        if (!templ) continue;
+        SCOPED_TRACE(path);
+        engine::GameObject* first = templ->BuildCopy();
+        engine::GameObject* second = templ->BuildCopy();
+        EXPECT_EQ(Describe(second), Describe(first));
+        engine::DestroyImmediate(first);
+        engine::DestroyImmediate(second);
+        ++templates;
+    }
+    EXPECT_GT(templates, 30);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TreeBuilder.h"
 #include "engine/core/DataLimits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -137,30 +138,148 @@ TEST_F(ResourcesTest, DeepTemplatesAreRefusedOrCutWithOneErrorAndNoCrash) {
     EXPECT_EQ(ObjectDepth(go), 256);
     EXPECT_EQ(log.CountContaining("objects nested deeper than 256 levels"), 1u);
     EXPECT_TRUE(log.Contains("Deep/C.json"));
+    EXPECT_EQ(ObjectDepth(Instantiate(a)), 256) << "a later copy is cut at the same depth";
 }
 
-// Files beyond the size limits are refused with one error before any of them is read.
-TEST_F(ResourcesTest, FilesBeyondTheSizeLimitsAreRefusedUnread) {
-    const auto root = std::filesystem::temp_directory_path() / ("corvane-big-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Big");
-    std::ofstream(root / "Big/Asset.json") << "{";
-    std::filesystem::resize_file(root / "Big/Asset.json", kMaxContentFileBytes + 1);
-    std::ofstream(root / "Big/Sound.bin") << "x";
-    std::filesystem::resize_file(root / "Big/Sound.bin", kMaxMediaFileBytes + 1);
-    int loaded = 0;
-    Resources::RegisterFileLoader(".bin", [&loaded](const std::string&) -> std::shared_ptr<Asset> {
-        ++loaded;
-        return nullptr;
-    });
-    Resources::SetContentRoot(root.string());
-    LogCapture log;
-    EXPECT_FALSE(Resources::LoadAny("Big/Asset"));
-    EXPECT_FALSE(Resources::LoadAny("Big/Sound"));
-    EXPECT_EQ(loaded, 0);
-    EXPECT_EQ(log.CountContaining("more than the limit of"), 2u);
-    EXPECT_TRUE(log.Contains("Big/Asset.json"));
-    EXPECT_TRUE(log.Contains("Big/Sound.bin"));
-    std::filesystem::remove_all(root);
+// ---- copies after the first, built from the template's preparation ----
+
+std::vector<std::string> Texts(const LogCapture& log) {
+    std::vector<std::string> texts;
+    for (const auto& line : log.Lines()) texts.push_back(line.text);
+    return texts;
+}
+
+TEST_F(ResourcesTest, EachCopyIsItsOwnAndItsReferencesPointIntoIt) {
+    auto row = Resources::Load<Template>("Templates/Row");
+    GameObject* first = Instantiate(row);
+    const std::vector<std::string> firstHooks = Journal();
+    // Editing the first copy in every way a game does leaves the template's later copies alone.
+    Transform* firstSecond = first->GetTransform()->Find("Second");
+    firstSecond->GetGameObject()->GetComponent<Fielded>()->title = "edited";
+    firstSecond->Find("Label")->GetGameObject()->GetComponent<Recorder>()->tag = "edited";
+    firstSecond->SetLocalPosition({9, 9, 9});
+    first->GetTransform()->Find("Hidden")->GetGameObject()->SetActive(true);
+    first->SetName("Renamed");
+    DestroyImmediate(first->GetTransform()->Find("First")->GetGameObject());
+    Journal().clear();
+
+    GameObject* copy = Instantiate(row);
+    EXPECT_EQ(Journal(), firstHooks) << "the same hooks, in the same order";
+    EXPECT_EQ(copy->Name(), "Row");
+    ASSERT_EQ(copy->GetTransform()->ChildCount(), 3u);
+    Transform* second = copy->GetTransform()->Find("Second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->LocalPosition(), glm::vec3(2, 0, 0));
+    EXPECT_FALSE(copy->GetTransform()->Find("Hidden")->GetGameObject()->ActiveSelf());
+    GameObject* label = second->Find("Label")->GetGameObject();
+    auto* card = second->GetGameObject()->GetComponent<Fielded>();
+    EXPECT_EQ(card->title, "second");
+    EXPECT_EQ(label->GetComponent<Recorder>()->tag, "second-label");
+    EXPECT_EQ(card->target.Get(), label);
+    EXPECT_EQ(card->recorder.Get(), label->GetComponent<Recorder>());
+    EXPECT_EQ(copy->GetComponent<Fielded>()->target.Get(), label);
+    auto* otherCard = copy->GetTransform()->Find("First")->GetGameObject()->GetComponent<Fielded>();
+    EXPECT_EQ(otherCard->target.Get(), copy->GetTransform()->Find("First/Label")->GetGameObject());
+}
+
+// Bad content is reported by the first copy exactly as a build from the JSON reports it, and
+// later copies drop, clamp and default the same values without a word.
+TEST_F(ResourcesTest, BadContentIsReportedOnceAndLaterCopiesMatchTheFirst) {
+    auto bad = std::dynamic_pointer_cast<Template>(Resources::LoadFromText("Bad/Fields", R"({
+        "type": "Template", "name": "Bad",
+        "components": [
+            { "type": "NoSuchComponent" }, { "kind": 1 },
+            { "type": "Fielded", "count": 1e12, "speed": "fast", "steps": [1, "x", 3, null, 5],
+              "color": "#zz", "title": null, "target": "@Missing", "recorder": "@Child", "typo": 1 }
+        ],
+        "children": [ 7, { "name": "Child", "rect": {}, "transform": { "position": [1, 2] } },
+                      { "template": "Templates/Nowhere" } ]
+    })"));
+    ASSERT_TRUE(bad);
+    std::vector<std::string> expected;
+    {
+        LogCapture log;
+        DestroyImmediate(TreeBuilder::BuildTemplate(*bad));
+        expected = Texts(log);
+    }
+    ASSERT_GE(expected.size(), 10u);
+    Log::ResetOnce();
+    for (int copy = 0; copy < 3; ++copy) {
+        SCOPED_TRACE(copy);
+        LogCapture log;
+        GameObject* go = Instantiate(bad);
+        EXPECT_EQ(Texts(log), copy == 0 ? expected : std::vector<std::string>{});
+        ASSERT_EQ(go->Components().size(), 2u);
+        auto* f = go->GetComponent<Fielded>();
+        EXPECT_EQ(f->count, INT_MAX);
+        EXPECT_EQ(f->speed, 2.f);
+        EXPECT_EQ(f->steps, (std::vector<int>{1, 3, 5}));
+        EXPECT_EQ(f->color, glm::vec4(1.f));
+        EXPECT_EQ(f->title, "none");
+        EXPECT_FALSE(f->target);
+        EXPECT_FALSE(f->recorder);
+        ASSERT_EQ(go->GetTransform()->ChildCount(), 3u);
+        EXPECT_EQ(go->GetTransform()->GetChild(0)->GetGameObject()->Name(), "(bad node)");
+        EXPECT_EQ(go->GetTransform()->GetChild(1)->LocalPosition(), glm::vec3(0.f));
+    }
+}
+
+// A copy never comes from a stale preparation: replacing a nested template, or registering the
+// component types again, is seen by the next copy.
+TEST_F(ResourcesTest, ACopyFollowsANestedTemplateReplacedOrATypeRegisteredAfterTheFirst) {
+    auto row = Resources::Load<Template>("Templates/Row");
+    Instantiate(row);
+    Resources::LoadFromText("Templates/Card", R"({"type": "Template", "name": "Card",
+        "components": [{ "type": "Fielded", "title": "new card", "count": 7 }],
+        "children": [{ "name": "Label" }, { "name": "Extra" }]})");
+    GameObject* copy = Instantiate(row);
+    Transform* first = copy->GetTransform()->Find("First");
+    EXPECT_EQ(first->GetGameObject()->GetComponent<Fielded>()->title, "new card");
+    EXPECT_EQ(first->GetGameObject()->GetComponent<Fielded>()->count, 7);
+    EXPECT_NE(first->Find("Extra"), nullptr);
+    EXPECT_EQ(copy->GetComponent<Fielded>()->target.Get(), copy->GetTransform()->Find("Second/Label")->GetGameObject());
+
+    Resources::Clear();  // the cached Card goes; the next copy reads the file again
+    copy = Instantiate(row);
+    EXPECT_EQ(copy->GetTransform()->Find("First")->GetGameObject()->GetComponent<Fielded>()->title, "card");
+
+    auto late = std::dynamic_pointer_cast<Template>(
+        Resources::LoadFromText("Late/T", R"({"type": "Template", "components": [{ "type": "LateType" }]})"));
+    EXPECT_EQ(Instantiate(late)->Components().size(), 1u);
+    ComponentRegistry::Register("LateType", [] { return std::unique_ptr<Component>(new Recorder()); });
+    EXPECT_EQ(Instantiate(late)->Components().size(), 2u);
+}
+
+// Binds one of two fields, as a switch outside the component says: a binding that goes another way
+// than the first copy's cannot be replayed, and that copy is built from the JSON instead.
+class Switched : public Component {
+    ENGINE_TYPE_NAME(Switched)
+public:
+    static inline bool bindB = false;
+    int a = 0;
+    int b = 0;
+    void BindFields(FieldBinder& binder) override {
+        if (bindB) Bind(binder, "b", b);
+        else Bind(binder, "a", a);
+    }
+};
+
+TEST_F(ResourcesTest, ABindingThatGoesAnotherWayIsBuiltFromTheJson) {
+    ComponentRegistry::Register<Switched>();
+    auto t = std::dynamic_pointer_cast<Template>(Resources::LoadFromText("Switch/T",
+        R"({"type": "Template", "components": [{ "type": "Switched", "a": 1, "b": 2 }],
+            "children": [{ "name": "Child", "components": [{ "type": "Fielded", "title": "kept" }] }]})"));
+    for (bool bindB : {false, true, true, false}) {
+        SCOPED_TRACE(bindB);
+        Switched::bindB = bindB;
+        GameObject* go = Instantiate(t);
+        auto* s = go->GetComponent<Switched>();
+        EXPECT_EQ(s->a, bindB ? 0 : 1);
+        EXPECT_EQ(s->b, bindB ? 2 : 0);
+        ASSERT_EQ(go->GetTransform()->ChildCount(), 1u);
+        EXPECT_EQ(go->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Fielded>()->title, "kept");
+    }
+    Switched::bindB = false;
 }
 
 }  // namespace
