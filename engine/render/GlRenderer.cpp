@@ -8,6 +8,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstring>
 
@@ -65,6 +69,17 @@ void SetupDynamic(DynamicBuffer& b, GLint positionSize, GLenum colorType, GLbool
     glBindVertexArray(0);
 }
 
+// A software GL driver allocates its per-frame vertex and binning storage afresh and frees it
+// when the frame is rasterised. With glibc's default trim threshold that memory goes back to the
+// kernel and faults in again page by page on the next frame, a third of the frame's CPU time. The
+// process keeps up to this much freed heap at the top instead.
+void KeepFreedHeap() {
+#if defined(__GLIBC__)
+    constexpr int kKeptHeapBytes = 256 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+#endif
+}
+
 void DeleteMesh(GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -73,17 +88,29 @@ void DeleteMesh(GpuMesh& m) {
 
 }  // namespace
 
+bool gl::MeshProgram::Build(bool lit, bool textured, bool emissive) {
+    std::string defines;
+    if (lit) defines += "#define LIT\n";
+    if (textured) defines += "#define TEXTURED\n";
+    if (emissive) defines += "#define EMISSIVE\n";
+    if (!shader.Build(defines, shaders::kMeshVertex, shaders::kMeshFragment)) return false;
+    viewProj = shader.Uniform("uViewProj");
+    uvST = shader.Uniform("uUvST");
+    flipV = shader.Uniform("uFlipV");
+    toLight = shader.Uniform("uToLight");
+    lightColor = shader.Uniform("uLightColor");
+    ambient = shader.Uniform("uAmbient");
+    return true;
+}
+
 bool GlRenderer::Impl::Init() {
     using namespace shaders;
-    if (!lit.Build("#define LIT\n", kMeshVertex, kMeshFragment) || !unlit.Build("", kMeshVertex, kMeshFragment) ||
-        !sprite.Build("", kSpriteVertex, kTintedFragment) || !ui.Build("", kSpriteVertex, kTintedFragment))
-        return false;
-    auto meshUniforms = [](const GlShader& s) {
-        return MeshUniforms{s.Uniform("uViewProj"), s.Uniform("uUvST"),       s.Uniform("uFlipV"),
-                            s.Uniform("uToLight"),  s.Uniform("uLightColor"), s.Uniform("uAmbient")};
-    };
-    litU = meshUniforms(lit);
-    unlitU = meshUniforms(unlit);
+    for (int i = 0; i < 8; ++i) {
+        const bool lit = i & 4, textured = i & 2, emissive = i & 1;
+        if (MeshProgram::Index(lit, textured, emissive) == i && !meshPrograms[i].Build(lit, textured, emissive))
+            return false;
+    }
+    if (!sprite.Build("", kSpriteVertex, kTintedFragment) || !ui.Build("", kSpriteVertex, kTintedFragment)) return false;
     spriteViewProj = sprite.Uniform("uViewProj");
     uiProjection = ui.Uniform("uViewProj");
 
@@ -113,6 +140,7 @@ void GlRenderer::Impl::Destroy() {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create() {
     ENGINE_FAIL_IF_V(!SDL_GL_GetCurrentContext(), nullptr, "no current GL context");
+    KeepFreedHeap();
     auto impl = std::make_unique<Impl>();
     if (!impl->Init()) {
         impl->Destroy();

@@ -47,12 +47,25 @@ struct MeshInstance {
 // winding: one draw call.
 struct MeshRun {
     const GpuMesh* mesh = nullptr;
-    GLuint texture = 0;
+    GLuint texture = 0;     // 0: untextured
     bool flipV = false;     // the texture's rows run bottom-up
     glm::vec4 uvST{1, 1, 0, 0};
     bool lit = true;
     bool mirrored = false;  // the model and view turn the winding over
+    bool emissive = false;  // some instance of the run has an emission
     uint32_t first = 0, count = 0;
+};
+
+// One variant of the mesh program (lit or not, textured or not, emissive or not) and its uniforms.
+struct MeshProgram {
+    GlShader shader;
+    GLint viewProj = -1, uvST = -1, flipV = -1, toLight = -1, lightColor = -1, ambient = -1;
+    uint64_t passSet = 0;  // the pass whose view and light the uniforms hold
+    bool Build(bool lit, bool textured, bool emissive);
+    // An unlit untextured draw adds its emission in the vertex stage: it has no emissive variant.
+    static int Index(bool lit, bool textured, bool emissive) {
+        return (lit ? 4 : 0) | (textured ? 2 : 0) | (emissive && (lit || textured) ? 1 : 0);
+    }
 };
 
 struct SpriteVertex {  // lines and billboards
@@ -88,10 +101,9 @@ struct DynamicBuffer {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-    gl::GlShader lit, unlit, sprite, ui;
-    struct MeshUniforms {
-        GLint viewProj, uvST, flipV, toLight, lightColor, ambient;
-    } litU{}, unlitU{};
+    gl::MeshProgram meshPrograms[8];  // by MeshProgram::Index
+    uint64_t passCount = 0;            // passes drawn so far, to tell when pass uniforms are stale
+    gl::GlShader sprite, ui;
     GLint spriteViewProj = -1, uiProjection = -1;
 
     HandlePool<MeshHandle, gl::GpuMesh> meshes;
@@ -130,6 +142,8 @@ struct GlRenderer::Impl {
     void DrawPass(const CameraPass& pass);
     void DrawMeshes(const CameraPass& pass, bool transparent);
     void CollectMeshRuns(const CameraPass& pass, bool sortByState);
+    const gl::MeshProgram& UseMeshProgram(const gl::MeshRun& run, const CameraPass& pass,
+                                          const gl::MeshProgram*& current);
     void DrawMeshRun(const gl::MeshRun& run);
     void DrawSprites(const CameraPass& pass);
     void AppendLine(const LineStrip& line, glm::vec3 cameraPosition, bool bottomUp);

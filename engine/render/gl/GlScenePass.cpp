@@ -27,6 +27,7 @@ void GlRenderer::Impl::DrawPass(const CameraPass& pass) {
     }
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
+    ++passCount;
     GLbitfield clear = 0;
     if (pass.clearColorBuffer) {
         glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
@@ -108,7 +109,8 @@ void GlRenderer::Impl::CollectMeshRuns(const CameraPass& pass, bool transparent)
         // negative scale) turns the winding over, so the front side follows the sign of the determinant.
         const bool mirrored = glm::determinant(glm::mat3(pass.view * d.model)) < 0.0f;
         const glm::vec4 uvST{d.uvScale.x, d.uvScale.y, d.uvOffset.x, d.uvOffset.y};
-        draws.push_back({mesh, texture ? texture->id : white, texture && texture->bottomUp, uvST, d.lit, mirrored, i, 1});
+        const bool emissive = d.emission != glm::vec3(0.0f);
+        draws.push_back({mesh, texture ? texture->id : 0, texture && texture->bottomUp, uvST, d.lit, mirrored, emissive, i, 1});
     }
     if (!transparent) std::stable_sort(draws.begin(), draws.end(), DrawsBefore);
     instances.clear();
@@ -122,8 +124,12 @@ void GlRenderer::Impl::CollectMeshRuns(const CameraPass& pass, bool transparent)
     }
     size_t runs = 0;
     for (const MeshRun& r : draws) {
-        if (runs > 0 && SameState(draws[runs - 1], r)) ++draws[runs - 1].count;
-        else draws[runs++] = r;
+        if (runs > 0 && SameState(draws[runs - 1], r)) {
+            ++draws[runs - 1].count;
+            draws[runs - 1].emissive |= r.emissive;
+        } else {
+            draws[runs++] = r;
+        }
     }
     draws.resize(runs);
 }
@@ -150,31 +156,42 @@ void GlRenderer::Impl::DrawMeshes(const CameraPass& pass, bool transparent) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
                  GL_STREAM_DRAW);
 
-    const glm::mat4 viewProj = pass.projection * pass.view;
-    const glm::vec3 toLight = -glm::normalize(pass.light.direction);
-    const glm::vec3 lightColor = pass.light.color * pass.light.intensity;
-    const GlShader* current = nullptr;
-    GLuint boundTexture = ~0u;
+    const MeshProgram* current = nullptr;
+    GLuint boundTexture = 0;
     for (const MeshRun& run : meshRuns) {
-        const GlShader* shader = run.lit ? &lit : &unlit;
-        if (shader != current) {
-            current = shader;
-            const MeshUniforms& u = run.lit ? litU : unlitU;
-            glUseProgram(shader->Program());
-            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-            glUniform3fv(u.toLight, 1, glm::value_ptr(toLight));
-            glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
-            glUniform3fv(u.ambient, 1, glm::value_ptr(pass.ambient));
-        }
-        const MeshUniforms& u = run.lit ? litU : unlitU;
-        glUniform4fv(u.uvST, 1, glm::value_ptr(run.uvST));
-        glUniform1f(u.flipV, run.flipV ? 1.0f : 0.0f);
-        if (run.texture != boundTexture) {
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            boundTexture = run.texture;
+        const MeshProgram& program = UseMeshProgram(run, pass, current);
+        if (run.texture) {
+            glUniform4fv(program.uvST, 1, glm::value_ptr(run.uvST));
+            glUniform1f(program.flipV, run.flipV ? 1.0f : 0.0f);
+            if (run.texture != boundTexture) {
+                glBindTexture(GL_TEXTURE_2D, run.texture);
+                boundTexture = run.texture;
+            }
         }
         DrawMeshRun(run);
     }
+}
+
+// Makes the run's program current (unless it is `current` already), with this pass's view and
+// light set once per pass.
+const MeshProgram& GlRenderer::Impl::UseMeshProgram(const MeshRun& run, const CameraPass& pass,
+                                                    const MeshProgram*& current) {
+    MeshProgram& program = meshPrograms[MeshProgram::Index(run.lit, run.texture != 0, run.emissive)];
+    if (&program == current) return program;
+    current = &program;
+    glUseProgram(program.shader.Program());
+    if (program.passSet == passCount) return program;
+    program.passSet = passCount;
+    const glm::mat4 viewProj = pass.projection * pass.view;
+    glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    if (run.lit) {
+        const glm::vec3 toLight = -glm::normalize(pass.light.direction);
+        const glm::vec3 lightColor = pass.light.color * pass.light.intensity;
+        glUniform3fv(program.toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(program.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(program.ambient, 1, glm::value_ptr(pass.ambient));
+    }
+    return program;
 }
 
 namespace {

@@ -158,6 +158,33 @@ TEST_P(GlRendering, UnlitEmissiveAndBlendedDrawsMixAsExpected) {
     ExpectColor(p, Project(pass, {0.7f, 0, 0}), (glm::vec3(kSky) + glm::vec3(1)) * 0.5f, "half-transparent white");
 }
 
+// Textured meshes show the part of the texture their uv scale and offset pick, lit or not, with
+// their emission; an emission on one draw of a shared call adds to that draw only.
+TEST_P(GlRendering, TexturedAndEmissiveMeshesShowTheirOwnLook) {
+    std::vector<uint8_t> strip;  // red left half, green right half
+    for (int i = 0; i < 8; ++i) strip.insert(strip.end(), {uint8_t(i < 4 ? 255 : 0), uint8_t(i < 4 ? 0 : 255), 0, 255});
+    TextureHandle image = renderer_->CreateTexture(8, 1, strip);
+    RenderFrame frame;
+    CameraPass pass = ScenePass({0, 0, 4});
+    pass.light = {glm::vec3(0, 0, -1), glm::vec3(1.0f), 1.0f};
+    pass.ambient = glm::vec3(0.2f);
+    auto at = [](float x) { return glm::scale(glm::translate(glm::mat4(1), {x, 0, 0}), glm::vec3(0.7f)); };
+    pass.meshes.push_back({.mesh = quad_, .model = at(-1.2f), .color = {0.5f, 0.5f, 0.5f, 1},
+                           .emission = {0, 0, 0.25f}, .texture = image, .uvScale = {0.5f, 1.0f}});
+    pass.meshes.push_back({.mesh = quad_, .model = at(-0.4f), .emission = {0.3f, 0, 0}, .texture = image,
+                           .uvScale = {0.5f, 1.0f}, .uvOffset = {0.5f, 0.0f}, .lit = false});
+    pass.meshes.push_back({.mesh = quad_, .model = at(0.4f), .color = {0, 0.5f, 0, 1}});
+    pass.meshes.push_back({.mesh = quad_, .model = at(1.2f), .color = {0, 0, 0.5f, 1}, .emission = {0.3f, 0, 0}});
+    frame.passes.push_back(pass);
+    std::vector<uint8_t> p = Render(frame);
+    ExpectColor(p, Project(pass, {-1.2f, 0, 0}), {0.6f, 0, 0.25f}, "lit red half with its emission");
+    ExpectColor(p, Project(pass, {-0.4f, 0, 0}), {0.3f, 1, 0}, "unlit green half with its emission");
+    ExpectColor(p, Project(pass, {0.4f, 0, 0}), {0, 0.6f, 0}, "lit green, no emission");
+    ExpectColor(p, Project(pass, {1.2f, 0, 0}), {0.3f, 0, 0.6f}, "lit blue with its emission, in the same call");
+    EXPECT_EQ(renderer_->Stats().drawCalls, 3) << "the two textured quads, the two untextured ones";
+    renderer_->ReleaseTexture(image);
+}
+
 TEST_P(GlRendering, UiQuadAndTextDrawOverTheScene) {
     RenderFrame frame;
     frame.passes.push_back(ScenePass({2, 2, 3}));
