@@ -26,11 +26,9 @@ void FillScene(Stage& s) {
     // Each primitive in the detail the game's mesh renderers pick for it at its size in the view.
     const PrimitiveType types[] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
                                    PrimitiveType::Cylinder, PrimitiveType::Quad};
-    std::vector<MeshHandle> full, low;
-    for (PrimitiveType t : types) {
-        full.push_back(s.renderer->CreateMesh(Primitives::Make(t)));
-        low.push_back(s.renderer->CreateMesh(Primitives::Make(t, PrimitiveDetail::Low)));
-    }
+    std::vector<MeshHandle> meshes[3];  // by detail
+    for (PrimitiveDetail detail : {PrimitiveDetail::Full, PrimitiveDetail::Low, PrimitiveDetail::Tiny})
+        for (PrimitiveType t : types) meshes[size_t(detail)].push_back(s.renderer->CreateMesh(Primitives::Make(t, detail)));
     CameraPass& pass = s.frame.passes.emplace_back();
     pass.view = glm::lookAt(glm::vec3(0, 18, 26), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
     pass.projection = glm::perspective(glm::radians(55.0f), float(kWidth) / float(kHeight), 0.1f, 200.0f);
@@ -39,8 +37,8 @@ void FillScene(Stage& s) {
         MeshDraw d;
         const size_t type = size_t(i) % std::size(types);
         d.model = glm::translate(glm::mat4(1), glm::vec3(float(i % 20) * 1.6f - 15.0f, 0.0f, float(i / 20) * 1.6f - 12.0f));
-        const bool small = Primitives::DetailFor(types[type], d.model, pass.view, pass.projection) == PrimitiveDetail::Low;
-        d.mesh = small ? low[type] : full[type];
+        const PrimitiveDetail detail = Primitives::DetailFor(types[type], d.model, pass.view, pass.projection, kHeight);
+        d.mesh = meshes[size_t(detail)][type];
         d.color = glm::vec4(0.3f + 0.7f * float(i % 7) / 6.0f, 0.5f, 0.3f + 0.7f * float(i % 5) / 4.0f, 1.0f);
         pass.meshes.push_back(d);
     }

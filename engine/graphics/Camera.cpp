@@ -72,6 +72,7 @@ void Camera::FillPass(CameraPass& pass) const {
     pass.clearColorBuffer = clearFlags_ == CameraClearFlags::SolidColor;
     pass.clearDepth = clearFlags_ != CameraClearFlags::Nothing;
     pass.target = targetTexture_ ? targetTexture_->Handle() : RenderTextureHandle{};
+    pass.viewHeight = PixelSize().y;
 }
 
 void Camera::BindFields(FieldBinder& b) {

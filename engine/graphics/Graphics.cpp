@@ -25,7 +25,7 @@ const glm::vec3 kDefaultAmbient{0.2f};
 
 struct GraphicsState {
     std::unique_ptr<Renderer> renderer;
-    std::array<MeshHandle, kPrimitiveNames.size() * 2> primitives{};  // full detail, then low
+    std::array<MeshHandle, kPrimitiveNames.size() * 3> primitives{};  // full detail, then low, then tiny
     std::map<std::string, TextureHandle, std::less<>> textures;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
@@ -110,8 +110,8 @@ void Graphics::Shutdown() {
 
 MeshHandle Graphics::PrimitiveMesh(PrimitiveType type, PrimitiveDetail detail) {
     GraphicsState& s = State();
-    const size_t low = detail == PrimitiveDetail::Low ? kPrimitiveNames.size() : 0;
-    MeshHandle& mesh = s.primitives[low + static_cast<size_t>(type)];
+    const size_t level = static_cast<size_t>(detail) * kPrimitiveNames.size();
+    MeshHandle& mesh = s.primitives[level + static_cast<size_t>(type)];
     if (!mesh || !GetRenderer().IsAlive(mesh)) mesh = GetRenderer().CreateMesh(Primitives::Make(type, detail));
     return mesh;
 }

@@ -46,7 +46,8 @@ void MeshRenderer::AppendTo(CameraPass& pass) const {
     const Material& m = material_ ? *material_ : DefaultMaterial();
     MeshDraw& draw = pass.meshes.emplace_back();
     draw.model = GetTransform()->LocalToWorldMatrix();
-    draw.mesh = Graphics::PrimitiveMesh(*type, Primitives::DetailFor(*type, draw.model, pass.view, pass.projection));
+    draw.mesh = Graphics::PrimitiveMesh(
+        *type, Primitives::DetailFor(*type, draw.model, pass.view, pass.projection, pass.viewHeight));
     draw.color = Color();
     draw.emission = glm::vec3(EmissionColor());
     draw.texture = Graphics::LoadTexture(m.mainTexture);

@@ -85,12 +85,12 @@ void AppendArc(std::vector<Ring>& rings, float radius, float y, float phi0, floa
 }  // namespace
 
 Mesh Primitives::Make(PrimitiveType type, PrimitiveDetail detail) {
-    const bool low = detail == PrimitiveDetail::Low;
+    const bool low = detail == PrimitiveDetail::Low, tiny = detail == PrimitiveDetail::Tiny;
     switch (type) {
         case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return low ? Sphere(12, 8) : Sphere();
-        case PrimitiveType::Capsule: return low ? Capsule(12, 3) : Capsule();
-        case PrimitiveType::Cylinder: return low ? Cylinder(12) : Cylinder();
+        case PrimitiveType::Sphere: return tiny ? Sphere(8, 6) : low ? Sphere(12, 8) : Sphere();
+        case PrimitiveType::Capsule: return tiny ? Capsule(8, 2) : low ? Capsule(12, 3) : Capsule();
+        case PrimitiveType::Cylinder: return tiny ? Cylinder(8) : low ? Cylinder(12) : Cylinder();
         case PrimitiveType::Plane: return Plane();
         case PrimitiveType::Quad: return Quad();
     }
@@ -98,7 +98,7 @@ Mesh Primitives::Make(PrimitiveType type, PrimitiveDetail detail) {
 }
 
 PrimitiveDetail Primitives::DetailFor(PrimitiveType type, const glm::mat4& model, const glm::mat4& view,
-                                      const glm::mat4& projection) {
+                                      const glm::mat4& projection, int viewHeightPixels) {
     float bound = 0.0f;  // radius of the bounding sphere around the origin, before scaling
     switch (type) {
         case PrimitiveType::Sphere: bound = 0.5f; break;
@@ -116,6 +116,7 @@ PrimitiveDetail Primitives::DetailFor(PrimitiveType type, const glm::mat4& model
         if (depth <= bound * scale) return PrimitiveDetail::Full;  // around or behind the camera
         share /= depth;
     }
+    if (share * float(viewHeightPixels) < kTinyDetailPixels && viewHeightPixels > 0) return PrimitiveDetail::Tiny;
     return share < kLowDetailViewShare ? PrimitiveDetail::Low : PrimitiveDetail::Full;
 }
 

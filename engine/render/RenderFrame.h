@@ -77,6 +77,7 @@ struct CameraPass {
     bool clearColorBuffer = true;
     bool clearDepth = true;
     RenderTextureHandle target;  // none: the screen
+    int viewHeight = 0;          // the target's height in pixels (0: not known)
 
     std::vector<MeshDraw> meshes;
     std::vector<LineStrip> lines;

@@ -164,6 +164,23 @@ TEST_F(SceneRendering, WorldToScreenPointAndScreenPointToRayAgree) {
     }
 }
 
+// One far sphere spans 10 pixels of the 480-pixel screen and 44 of a 2048-pixel render texture:
+// each camera draws it in the detail its own pixels call for.
+TEST_F(SceneRendering, RoundMeshDetailFollowsThePixelsOfEachCamerasTarget) {
+    MakeCamera("Screen", {0, 0, -10});
+    Camera* preview = MakeCamera("Preview", {0, 0, -10});
+    auto texture = std::make_shared<RenderTexture>(2048, 2048);
+    ASSERT_TRUE(texture->Create());
+    preview->SetTargetTexture(texture);
+    MakeMesh("Far", "Sphere", {0, 0, 30});
+    Frames(1);
+    ASSERT_EQ(Graphics::LastFrame().passes.size(), 2u);
+    EXPECT_EQ(Pass(0).viewHeight, 2048);
+    EXPECT_EQ(Pass(0).meshes.at(0).mesh, Graphics::PrimitiveMesh(PrimitiveType::Sphere, PrimitiveDetail::Low));
+    EXPECT_EQ(Pass(1).viewHeight, kHeight);
+    EXPECT_EQ(Pass(1).meshes.at(0).mesh, Graphics::PrimitiveMesh(PrimitiveType::Sphere, PrimitiveDetail::Tiny));
+}
+
 TEST_F(SceneRendering, RenderTextureCamerasDrawBeforeTheScreen) {
     Camera* screen = MakeCamera("Screen", {0, 0, -10});
     screen->SetDepth(-5);

@@ -20,17 +20,22 @@ class PrimitiveShapes : public ::testing::TestWithParam<PrimitiveCase> {};
 
 void CheckShape(const PrimitiveCase& c, const Mesh& m, const char* detail);
 
-TEST_P(PrimitiveShapes, HaveTheirSizeAndFaceOutwardsAtEitherDetail) {
+TEST_P(PrimitiveShapes, HaveTheirSizeAndFaceOutwardsAtEveryDetail) {
     const PrimitiveCase& c = GetParam();
-    for (PrimitiveDetail detail : {PrimitiveDetail::Full, PrimitiveDetail::Low})
-        CheckShape(c, Primitives::Make(c.type, detail), detail == PrimitiveDetail::Full ? "full" : "low");
+    CheckShape(c, Primitives::Make(c.type, PrimitiveDetail::Full), "full");
+    CheckShape(c, Primitives::Make(c.type, PrimitiveDetail::Low), "low");
+    CheckShape(c, Primitives::Make(c.type, PrimitiveDetail::Tiny), "tiny");
 }
 
-TEST(Primitives, LowDetailHasFewerTrianglesForRoundShapesOnly) {
-    for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
-        EXPECT_LE(Primitives::Make(t, PrimitiveDetail::Low).indices.size() * 2, Primitives::Make(t).indices.size());
+TEST(Primitives, LowerDetailHasFewerTrianglesForRoundShapesOnly) {
+    for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+        const size_t low = Primitives::Make(t, PrimitiveDetail::Low).indices.size();
+        EXPECT_LE(low * 2, Primitives::Make(t).indices.size());
+        EXPECT_LE(Primitives::Make(t, PrimitiveDetail::Tiny).indices.size() * 3, low * 2);
+    }
     for (PrimitiveType t : {PrimitiveType::Cube, PrimitiveType::Plane, PrimitiveType::Quad})
-        EXPECT_EQ(Primitives::Make(t, PrimitiveDetail::Low).indices, Primitives::Make(t).indices);
+        for (PrimitiveDetail detail : {PrimitiveDetail::Low, PrimitiveDetail::Tiny})
+            EXPECT_EQ(Primitives::Make(t, detail).indices, Primitives::Make(t).indices);
 }
 
 TEST(Primitives, DetailFollowsTheSizeInTheView) {
@@ -42,21 +47,30 @@ TEST(Primitives, DetailFollowsTheSizeInTheView) {
         const char* name;
         PrimitiveType type;
         glm::mat4 model, projection;
+        int viewHeight;  // pixels
         PrimitiveDetail expected;
     };
+    // A unit sphere 110 units in front of that perspective spans 1/127 of the view's height: 18
+    // pixels of 2340, 39 of 5000.
     const Case cases[] = {
-        {"near sphere", PrimitiveType::Sphere, at({0, 0, 0}, 1), perspective, PrimitiveDetail::Full},
-        {"far sphere", PrimitiveType::Sphere, at({0, 0, -100}, 1), perspective, PrimitiveDetail::Low},
-        {"far but scaled up", PrimitiveType::Capsule, at({0, 0, -100}, 20), perspective, PrimitiveDetail::Full},
-        {"mirrored far cylinder", PrimitiveType::Cylinder, glm::scale(at({0, 0, -100}, 1), {-1, 1, 1}), perspective,
+        {"near sphere", PrimitiveType::Sphere, at({0, 0, 0}, 1), perspective, 2340, PrimitiveDetail::Full},
+        {"far sphere", PrimitiveType::Sphere, at({0, 0, -100}, 1), perspective, 5000, PrimitiveDetail::Low},
+        {"far sphere, fewer pixels", PrimitiveType::Sphere, at({0, 0, -100}, 1), perspective, 2340,
+         PrimitiveDetail::Tiny},
+        {"far sphere, pixels not known", PrimitiveType::Sphere, at({0, 0, -100}, 1), perspective, 0,
          PrimitiveDetail::Low},
-        {"behind the camera", PrimitiveType::Sphere, at({0, 0, 300}, 1), perspective, PrimitiveDetail::Full},
-        {"around the camera", PrimitiveType::Sphere, at({0, 0, 9.9f}, 1), perspective, PrimitiveDetail::Full},
-        {"far cube: one level", PrimitiveType::Cube, at({0, 0, -100}, 1), perspective, PrimitiveDetail::Full},
-        {"small under ortho", PrimitiveType::Sphere, at({0, 0, 0}, 0.2f), ortho, PrimitiveDetail::Low},
-        {"large under ortho", PrimitiveType::Sphere, at({0, 0, -80}, 2), ortho, PrimitiveDetail::Full},
+        {"far but scaled up", PrimitiveType::Capsule, at({0, 0, -100}, 20), perspective, 2340, PrimitiveDetail::Full},
+        {"mirrored far cylinder", PrimitiveType::Cylinder, glm::scale(at({0, 0, -100}, 1), {-1, 1, 1}), perspective,
+         2340, PrimitiveDetail::Tiny},
+        {"behind the camera", PrimitiveType::Sphere, at({0, 0, 300}, 1), perspective, 2340, PrimitiveDetail::Full},
+        {"around the camera", PrimitiveType::Sphere, at({0, 0, 9.9f}, 1), perspective, 2340, PrimitiveDetail::Full},
+        {"far cube: one level", PrimitiveType::Cube, at({0, 0, -100}, 1), perspective, 2340, PrimitiveDetail::Full},
+        {"small under ortho", PrimitiveType::Sphere, at({0, 0, 0}, 0.2f), ortho, 2340, PrimitiveDetail::Low},
+        {"tiny under ortho", PrimitiveType::Sphere, at({0, 0, 0}, 0.2f), ortho, 720, PrimitiveDetail::Tiny},
+        {"large under ortho", PrimitiveType::Sphere, at({0, 0, -80}, 2), ortho, 2340, PrimitiveDetail::Full},
     };
-    for (const Case& c : cases) EXPECT_EQ(Primitives::DetailFor(c.type, c.model, view, c.projection), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Primitives::DetailFor(c.type, c.model, view, c.projection, c.viewHeight), c.expected) << c.name;
 }
 
 void CheckShape(const PrimitiveCase& c, const Mesh& m, const char* detail) {
