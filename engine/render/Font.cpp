@@ -22,6 +22,7 @@ namespace engine {
 struct Font::Face {
     TTF_Font* ttf = nullptr;
     std::unordered_map<char32_t, GlyphMetrics> glyphs;
+    std::unordered_map<uint64_t, float> kerning;  // key: previous << 32 | codepoint
 };
 
 struct Font::Impl {
@@ -131,7 +132,12 @@ GlyphMetrics Font::Glyph(Face* face, char32_t cp) {
 
 float Font::Kerning(Face* face, char32_t previous, char32_t cp) {
     if (!face || previous == 0) return 0.0f;
-    return float(TTF_GetFontKerningSizeGlyphs32(face->ttf, Uint32(previous), Uint32(cp)));
+    const uint64_t key = uint64_t(previous) << 32 | uint64_t(cp);
+    auto it = face->kerning.find(key);
+    if (it != face->kerning.end()) return it->second;
+    const float k = float(TTF_GetFontKerningSizeGlyphs32(face->ttf, Uint32(previous), Uint32(cp)));
+    face->kerning.emplace(key, k);
+    return k;
 }
 
 TextMetrics Font::LineMetrics(Face* face) {

@@ -14,7 +14,8 @@ using namespace gl;
 
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds to the nearest byte (halves up), as lround would for these non-negative values.
+uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Whether the two rects share some area (as a non-empty Intersect).
 bool Overlaps(const UiRect& a, const UiRect& b) {
@@ -131,20 +132,14 @@ void GlRenderer::Impl::AppendUiQuad(const UiRect& r, const UiRect& uv, const glm
     batches[batch].lastQuad = uint32_t(uiQuadBatch.size());
     uiQuadBatch.push_back(batch);
     uiQuadRect.push_back(visible);
-    UiVertex v{};
-    v.color[0] = ToByte(color.r);
-    v.color[1] = ToByte(color.g);
-    v.color[2] = ToByte(color.b);
-    v.color[3] = ToByte(color.a);
-    auto push = [&](float x, float y, float u, float t) {
-        v.position = {x, y};
-        v.uv = {u, t};
-        uiVertices.push_back(v);
-    };
-    push(r.x, r.y, uv.x, uv.y);
-    push(r.Right(), r.y, uv.Right(), uv.y);
-    push(r.Right(), r.Bottom(), uv.Right(), uv.Bottom());
-    push(r.x, r.Bottom(), uv.x, uv.Bottom());
+    const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    uiVertices.resize(uiVertices.size() + 4);
+    UiVertex* v = &uiVertices[uiVertices.size() - 4];
+    v[0] = {{r.x, r.y}, {uv.x, uv.y}, {}};
+    v[1] = {{r.Right(), r.y}, {uv.Right(), uv.y}, {}};
+    v[2] = {{r.Right(), r.Bottom()}, {uv.Right(), uv.Bottom()}, {}};
+    v[3] = {{r.x, r.Bottom()}, {uv.x, uv.Bottom()}, {}};
+    for (int i = 0; i < 4; ++i) std::copy(rgba, rgba + 4, v[i].color);
 }
 
 void GlRenderer::Impl::AppendText(const UiDrawList& list, const UiCommand& c, const UiRect& clip) {
