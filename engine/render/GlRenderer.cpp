@@ -71,8 +71,8 @@ void SetupDynamic(DynamicBuffer& b, GLint positionSize, GLenum colorType, GLbool
 
 // A software GL driver allocates its per-frame vertex and binning storage afresh and frees it
 // when the frame is rasterised. With glibc's default trim threshold that memory goes back to the
-// kernel and faults in again page by page on the next frame, a third of the frame's CPU time. The
-// process keeps up to this much freed heap at the top instead.
+// kernel and faults in again page by page on the next frame, up to a third of a frame's CPU time
+// on a busy machine. The process keeps up to this much freed heap at the top instead.
 void KeepFreedHeap() {
 #if defined(__GLIBC__)
     constexpr int kKeptHeapBytes = 256 << 20;
