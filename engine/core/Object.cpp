@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct ObjectTable {
     std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty: it means none
@@ -32,6 +29,7 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        detail::g_objectSlots = {t.slots.data(), t.slots.size()};
     }
     t.slots[index].object = this;
     id_ = {index, t.slots[index].generation};
@@ -45,12 +43,6 @@ Object::~Object() {
     ++slot.generation;
     t.freeList.push_back(id_.index);
     --t.live;
-}
-
-bool Object::IsAlive(ObjectId id) {
-    const auto& t = Table();
-    return id.index != 0 && id.index < t.slots.size() && t.slots[id.index].generation == id.generation &&
-           t.slots[id.index].object != nullptr;
 }
 
 Object* Object::Find(ObjectId id) { return IsAlive(id) ? Table().slots[id.index].object : nullptr; }

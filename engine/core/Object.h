@@ -16,6 +16,22 @@ struct ObjectId {
     friend bool operator==(ObjectId, ObjectId) = default;
 };
 
+class Object;
+
+namespace detail {
+// The object table's slots as IsAlive reads them: kept in step by Object.cpp whenever the table
+// grows, so the check a Ref makes on every use is a bounds test and one load, inline.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct ObjectSlotView {
+    const ObjectSlot* slots = nullptr;
+    size_t count = 0;
+};
+inline constinit ObjectSlotView g_objectSlots{};
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -28,7 +44,11 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // True while the object with this id has not been deleted.
-    static bool IsAlive(ObjectId id);
+    static bool IsAlive(ObjectId id) {
+        const detail::ObjectSlotView& view = detail::g_objectSlots;
+        return id.index != 0 && id.index < view.count && view.slots[id.index].generation == id.generation &&
+               view.slots[id.index].object != nullptr;
+    }
     static Object* Find(ObjectId id);
     static size_t LiveCount();
 
