@@ -60,6 +60,7 @@ private:
     glm::vec3 syncedScale_{0.f};
     uint64_t syncedVersion_ = 0;
     Ref<Transform> watched_;  // the transform whose moves it watches while in the world
+    const Transform* watchKey_ = nullptr;  // the same, as the world's index of watchers knows it
     bool shapeDirty_ = true;
     int worldIndex_ = -1;
 };

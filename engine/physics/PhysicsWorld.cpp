@@ -72,7 +72,11 @@ void PhysicsWorld::Add(Collider* c) {
     c->shapeDirty_ = true;
     AddIndexed(colliders_, c);
     c->watched_ = c->GetTransform();
-    if (Transform* t = c->watched_.Get()) t->WatchMoves(true);
+    if (Transform* t = c->watched_.Get()) {
+        t->WatchMoves(true);
+        watching_[t].push_back(c);
+        c->watchKey_ = t;
+    }
     Sync(c);
     world_->addCollisionObject(c->object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -111,14 +115,22 @@ void PhysicsWorld::Sync(Collider* c) {
     if (object->getBroadphaseHandle()) world_->updateSingleAabb(object);
 }
 
-// Through a Ref: a collider deleted with its object may find its transform gone already.
+// Through a Ref: a collider deleted with its object may find its transform gone already. The
+// entry of watching_ goes by the key kept at Add, which is never read through.
 void PhysicsWorld::Unwatch(Collider* c) {
     if (Transform* t = c->watched_.Get()) t->WatchMoves(false);
     c->watched_ = {};
+    if (auto it = watching_.find(c->watchKey_); it != watching_.end()) {
+        std::erase(it->second, c);
+        if (it->second.empty()) watching_.erase(it);
+    }
+    c->watchKey_ = nullptr;
 }
 
 void PhysicsWorld::SyncObject(const Transform& moved) {
-    for (Collider* c : moved.GetGameObject()->GetComponents<Collider>()) {
+    const auto it = watching_.find(&moved);
+    if (it == watching_.end()) return;
+    for (Collider* c : it->second) {
         if (c->InWorld()) Sync(c);
     }
 }
@@ -154,6 +166,7 @@ void PhysicsWorld::Clear() {
         Unwatch(c);
         c->worldIndex_ = -1;
     }
+    watching_.clear();
     colliders_.clear();
     reshaped_.clear();
     Transform::TakeMoved();

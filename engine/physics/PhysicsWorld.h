@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,7 +51,7 @@ private:
     PhysicsWorld();
     void Sync(Collider* collider);
     void SyncObject(const Transform& moved);
-    static void Unwatch(Collider* collider);
+    void Unwatch(Collider* collider);
     // The colliders_ and bodies_ lists: each item knows its index; removal swaps with the last.
     template <class T> static void AddIndexed(std::vector<T*>& list, T* item);
     template <class T> static void RemoveIndexed(std::vector<T*>& list, T* item);
@@ -65,6 +66,9 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Ref<Collider>> reshaped_;
+    // The colliders in the world by the transform whose moves they watch (their own), so a moved
+    // transform finds its colliders without searching its object's components.
+    std::unordered_map<const Transform*, std::vector<Collider*>> watching_;
     TriggerTracker triggers_;
 };
 

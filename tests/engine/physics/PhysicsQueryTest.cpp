@@ -282,6 +282,50 @@ TEST_F(PhysicsQuery, QueriesFollowAncestorsReparentingAndShapeChanges) {
     EXPECT_NEAR(hit.distance, 14.f, kTol);
 }
 
+// Every collider of a moving object follows it while colliders come and go on that object, also
+// between a move and the query that syncs it.
+TEST_F(PhysicsQuery, EachColliderOfAMovedObjectFollowsItAsCollidersComeAndGo) {
+    engine::SphereCollider* sphere = Sphere({0, 0, 10}, 1.f);
+    engine::GameObject* go = sphere->GetGameObject();
+    engine::Transform* t = go->GetTransform();
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize({1, 1, 1});
+    auto distances = [] {
+        std::vector<float> d;
+        for (const RaycastHit& h : Physics::RaycastAll({0, 0, 0}, kForward)) d.push_back(h.distance);
+        std::sort(d.begin(), d.end());
+        return d;
+    };
+    auto near = [](const std::vector<float>& got, const std::vector<float>& want) {
+        if (got.size() != want.size()) return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (std::fabs(got[i] - want[i]) > kTol) return false;
+        return true;
+    };
+    t->SetPosition({0, 0, 20});
+    EXPECT_TRUE(near(distances(), {19.f, 19.5f}));
+
+    t->SetPosition({0, 0, 30});  // queued, then the sphere goes before any query
+    engine::DestroyImmediate(sphere);
+    EXPECT_TRUE(near(distances(), {29.5f}));
+
+    box->SetEnabled(false);
+    t->SetPosition({0, 0, 40});
+    box->SetEnabled(true);
+    EXPECT_TRUE(near(distances(), {39.5f}));
+    t->SetPosition({0, 0, 45});
+    EXPECT_TRUE(near(distances(), {44.5f}));
+
+    auto* added = go->AddComponent<engine::SphereCollider>();
+    added->SetRadius(2.f);
+    t->SetPosition({0, 0, 60});
+    EXPECT_TRUE(near(distances(), {58.f, 59.5f}));
+
+    t->SetPosition({0, 0, 70});  // queued when the whole object goes
+    engine::DestroyImmediate(go);
+    EXPECT_TRUE(distances().empty());
+}
+
 TEST_F(PhysicsQuery, DestroyedCollidersAreNeverReturned) {
     Collider* deferred = Sphere({0, 0, 10}, 1.f);
     Collider* immediate = Box({0, 0, 5}, {1, 1, 1});
