@@ -259,19 +259,27 @@ void Animator::FireEvents(float from, float to, float) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        const Parameter* p = FindParameter(c.parameter, true);
+Animator::Parameter* Animator::ParameterAt(int index, const AnimatorCondition& c, bool report) {
+    if (parametersFor_ != controller.get()) ResetParameters();
+    // Parameters added to the controller after this animator copied them are not here yet.
+    if (index >= 0 && index < static_cast<int>(parameters_.size())) return &parameters_[static_cast<size_t>(index)];
+    return FindParameter(c.parameter, report);
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r) {
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const Parameter* p = ParameterAt(r.conditions[i].parameter, t.conditions[i], true);
         if (!p) return false;
+        const float threshold = t.conditions[i].threshold;
         const float value = p->kind == AnimatorParameterKind::Int ? static_cast<float>(p->i) : p->f;
         bool ok = false;
-        switch (c.Mode()) {
+        switch (r.conditions[i].mode) {
             case ConditionMode::If: ok = p->b; break;
             case ConditionMode::IfNot: ok = !p->b; break;
-            case ConditionMode::Greater: ok = value > c.threshold; break;
-            case ConditionMode::Less: ok = value < c.threshold; break;
-            case ConditionMode::Equals: ok = value == c.threshold; break;
-            case ConditionMode::NotEqual: ok = value != c.threshold; break;
+            case ConditionMode::Greater: ok = value > threshold; break;
+            case ConditionMode::Less: ok = value < threshold; break;
+            case ConditionMode::Equals: ok = value == threshold; break;
+            case ConditionMode::NotEqual: ok = value != threshold; break;
         }
         if (!ok) return false;
     }
@@ -279,18 +287,22 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) {
 }
 
 bool Animator::TryTransition() {
-    const std::string_view current = GetCurrentStateName();
+    const auto& transitions = controller->Transitions();
+    const auto& resolved = controller->ResolvedTransitions();
+    const int current = controller->FirstOfName(state_);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : controller->Transitions()) {
-            if (t.FromAny() != (pass == 0)) continue;
-            if (pass == 1 && t.from != current) continue;
-            const int target = controller->FindState(t.to);
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorTransition& t = transitions[i];
+            const ResolvedTransition& r = resolved[i];
+            if (r.fromAny != (pass == 0)) continue;
+            if (pass == 1 && (r.from < 0 || r.from != current)) continue;
+            const int target = r.to;
             if (target < 0 || (pass == 0 && target == state_)) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
             if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
-            if (!ConditionsHold(t)) continue;
-            for (const AnimatorCondition& c : t.conditions) {
-                Parameter* p = FindParameter(c.parameter, false);
+            if (!ConditionsHold(t, r)) continue;
+            for (size_t c = 0; c < t.conditions.size(); ++c) {
+                Parameter* p = ParameterAt(r.conditions[c].parameter, t.conditions[c], false);
                 if (p && p->kind == AnimatorParameterKind::Trigger) p->b = false;
             }
             Enter(target, 0.f);
@@ -346,13 +358,21 @@ void Animator::ApplyPose() {
     }
 }
 
+bool Animator::HasIKReceivers() {
+    const GameObject* go = GetGameObject();
+    if (!go) return false;
+    if (ikScanVersion_ != go->ComponentsVersion()) {
+        ikScanVersion_ = go->ComponentsVersion();
+        hasIKReceivers_ = false;
+        for (const auto& c : go->Components())
+            hasIKReceivers_ = hasIKReceivers_ || dynamic_cast<AnimatorIKReceiver*>(c.get()) != nullptr;
+    }
+    return hasIKReceivers_;
+}
+
 void Animator::RunIK() {
     GameObject* go = GetGameObject();
-    bool any = static_cast<bool>(ikHandler_);
-    if (!any && go) {
-        for (const auto& c : go->Components()) any = any || dynamic_cast<AnimatorIKReceiver*>(c.get()) != nullptr;
-    }
-    if (!any) return;
+    if (!ikHandler_ && !HasIKReceivers()) return;
     ikGoals_ = AnimatorIKGoals{};
     if (ikHandler_) {
         auto handler = ikHandler_;

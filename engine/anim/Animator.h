@@ -128,9 +128,14 @@ private:
     void Advance(float deltaTime);
     void FireEvents(float from, float to, float length);
     bool TryTransition();
-    bool ConditionsHold(const AnimatorTransition& t);
+    bool ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r);
+    // The animator's copy of the controller's parameter `index`, or by name when it has none there.
+    Parameter* ParameterAt(int index, const AnimatorCondition& c, bool report);
     void ApplyPose();
     void RunIK();
+    // Whether this object has AnimatorIKReceiver components, scanned again only after its
+    // component list changed.
+    bool HasIKReceivers();
     void BindTracks();
     const AnimationClip* Clip() const;
 
@@ -146,6 +151,8 @@ private:
     Event<std::string_view> stateEnded_;
     std::function<void(AnimatorIKGoals&)> ikHandler_;
     AnimatorIKGoals ikGoals_;
+    uint64_t ikScanVersion_ = 0;
+    bool hasIKReceivers_ = false;
 };
 
 // Registers Animator, AnimatorController and AnimationClip.

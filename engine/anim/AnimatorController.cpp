@@ -54,6 +54,7 @@ void AnimatorTransition::Bind(FieldBinder& b) {
 
 void AnimatorController::BindFields(FieldBinder& b) {
     Asset::BindFields(b);
+    resolved_ = false;
     Bind(b, "defaultState", defaultState_);
     Bind(b, "states", states_);
     Bind(b, "parameters", parameters_);
@@ -77,6 +78,54 @@ int AnimatorController::FindState(std::string_view name) const {
         if (states_[i].name == name) return static_cast<int>(i);
     }
     return -1;
+}
+
+int AnimatorController::FindParameter(std::string_view name) const {
+    for (size_t i = 0; i < parameters_.size(); ++i) {
+        if (parameters_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void AnimatorController::AddState(AnimatorStateDef state) {
+    states_.push_back(std::move(state));
+    resolved_ = false;
+}
+
+void AnimatorController::AddParameter(AnimatorParameterDef parameter) {
+    parameters_.push_back(std::move(parameter));
+    resolved_ = false;
+}
+
+void AnimatorController::AddTransition(AnimatorTransition transition) {
+    transitions_.push_back(std::move(transition));
+    resolved_ = false;
+}
+
+void AnimatorController::Resolve() const {
+    if (resolved_) return;
+    firstOfName_.clear();
+    for (const auto& state : states_) firstOfName_.push_back(FindState(state.name));
+    resolvedTransitions_.clear();
+    for (const auto& t : transitions_) {
+        ResolvedTransition r;
+        r.fromAny = t.FromAny();
+        r.from = r.fromAny ? -1 : FindState(t.from);
+        r.to = FindState(t.to);
+        for (const auto& c : t.conditions) r.conditions.push_back({c.Mode(), FindParameter(c.parameter)});
+        resolvedTransitions_.push_back(std::move(r));
+    }
+    resolved_ = true;
+}
+
+const std::vector<ResolvedTransition>& AnimatorController::ResolvedTransitions() const {
+    Resolve();
+    return resolvedTransitions_;
+}
+
+int AnimatorController::FirstOfName(int index) const {
+    Resolve();
+    return index >= 0 && index < static_cast<int>(firstOfName_.size()) ? firstOfName_[static_cast<size_t>(index)] : -1;
 }
 
 }  // namespace engine

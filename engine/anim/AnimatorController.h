@@ -58,6 +58,19 @@ struct AnimatorTransition {
     void Bind(FieldBinder& b);
 };
 
+// A transition with its names looked up once: the states by index (-1 for none; "from" is the
+// first state of that name), and per condition its mode and the parameter's index (-1 for none).
+struct ResolvedCondition {
+    ConditionMode mode = ConditionMode::If;
+    int parameter = -1;
+};
+struct ResolvedTransition {
+    bool fromAny = false;
+    int from = -1;
+    int to = -1;
+    std::vector<ResolvedCondition> conditions;
+};
+
 class AnimatorController : public Asset {
     ENGINE_TYPE_NAME(AnimatorController)
 public:
@@ -70,14 +83,26 @@ public:
     const std::string& DefaultState() const { return defaultState_; }
     // Index of the state, -1 when there is none of that name.
     int FindState(std::string_view name) const;
+    // The first state of the same name as state `index` (states may share a name), -1 out of range.
+    int FirstOfName(int index) const;
+    // Transitions() in the same order with their names looked up; rebuilt after a load or a change.
+    const std::vector<ResolvedTransition>& ResolvedTransitions() const;
 
     // Code-made controllers (tests, generated content).
-    void AddState(AnimatorStateDef state) { states_.push_back(std::move(state)); }
-    void AddParameter(AnimatorParameterDef parameter) { parameters_.push_back(std::move(parameter)); }
-    void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+    void AddState(AnimatorStateDef state);
+    void AddParameter(AnimatorParameterDef parameter);
+    void AddTransition(AnimatorTransition transition);
     void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
 private:
+    void Resolve() const;
+    int FindParameter(std::string_view name) const;
+
+    // The lookups of ResolvedTransitions() and FirstOfName(), dropped whenever the lists change.
+    mutable bool resolved_ = false;
+    mutable std::vector<ResolvedTransition> resolvedTransitions_;
+    mutable std::vector<int> firstOfName_;
+
     std::string defaultState_;
     std::vector<AnimatorStateDef> states_;
     std::vector<AnimatorParameterDef> parameters_;

@@ -81,6 +81,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     transform_->ObjectChanged();
     if (activeInHierarchy_ && !destroying_) Lifecycle::Awaken(c);
     return c;

@@ -6,6 +6,7 @@
 // DestroyImmediate remove a whole subtree. Keep Ref<GameObject> for anything that may outlive it.
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ public:
     template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Grows whenever a component is added to or removed from this object: what a cache built from
+    // the component list compares to know it still holds (never 0).
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
     GameObject* ParentObject() const;
     // Depth-first walk over the components of this subtree; stops when visit returns false.
     void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) const;
@@ -74,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots; children ask their root
+    uint64_t componentsVersion_ = 1;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

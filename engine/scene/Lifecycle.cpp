@@ -237,6 +237,7 @@ void Lifecycle::DestroyNow(Component* c) {
         return;
     }
     c->destroying_ = true;
+    ++go->componentsVersion_;
     Deactivate(c);
     if (c->created_) {
         c->created_ = false;
@@ -245,6 +246,7 @@ void Lifecycle::DestroyNow(Component* c) {
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    ++go->componentsVersion_;
     go->GetTransform()->ObjectChanged();
 }
 

@@ -198,6 +198,58 @@ TEST_F(AnimatorTest, IKPassFillsGoalsFromTheHandlerAndComponents) {
     EXPECT_EQ(ik->passes, 2);
 }
 
+// Receivers are found without a handler too, from the step after they come, until they go.
+TEST_F(AnimatorTest, IKReceiversAddedOrRemovedBetweenStepsAreFollowed) {
+    animator->Play("Show");
+    Frames(2, kStep);
+    EXPECT_EQ(animator->IKGoals().lookAtWeight, 0.f);
+    auto* first = screen->AddComponent<IKRecorder>();
+    Frames(1, kStep);
+    EXPECT_EQ(first->passes, 1);
+    EXPECT_EQ(animator->IKGoals().lookAtWeight, 1.f);
+    DestroyImmediate(first);
+    Frames(1, kStep);
+    auto* second = screen->AddComponent<IKRecorder>();
+    Frames(2, kStep);
+    EXPECT_EQ(second->passes, 2);
+}
+
+// A code-made controller keeps changing after its animator started: states, transitions and
+// parameters named before they exist, or added later, count from the next step.
+TEST_F(AnimatorTest, ControllerChangesAfterTheFirstStepCountAtTheNext) {
+    LogCapture capture;
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter({"Go", "Trigger"});
+    c->AddParameter({"Level", "Int"});
+    c->AddState({"A", nullptr, 1.f});
+    c->AddTransition({"A", "B", false, 1.f, {{"Go", "If"}}});
+    animator->SetController(c);
+    animator->SetTrigger("Go");
+    animator->Update(0.f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "A") << "no state B yet";
+
+    c->AddState({"B", nullptr, 1.f});
+    animator->Update(0.f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "B");
+    EXPECT_FALSE(animator->GetBool("Go")) << "the trigger was used";
+
+    c->AddTransition({"Any", "A", false, 1.f, {{"Level", "Greater", 2.f}}});
+    animator->SetInteger("Level", 3);
+    animator->Update(0.f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "A");
+
+    // A parameter the animator has not copied yet is reported, and its transition waits.
+    c->AddParameter({"Late", "Bool"});
+    c->AddTransition({"A", "B", false, 1.f, {{"Late", "IfNot"}}});
+    animator->Update(0.f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "A");
+    EXPECT_TRUE(capture.Contains("Late"));
+    animator->SetController(c);
+    animator->Update(0.f);
+    animator->Update(0.f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "B");
+}
+
 TEST_F(AnimatorTest, AnimatorsStepAfterTweens) {
     // Both write the panel's scale every frame; the animator's value is the one that stays.
     Tweens::Scale(panel, 7.f, 10.f).SetEase(Ease::Linear).SetUpdate(true);
