@@ -10,7 +10,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

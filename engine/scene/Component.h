@@ -29,7 +29,7 @@ public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return owner_; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return transform_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -67,6 +67,7 @@ private:
     friend class GameObject;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, which never changes: kept here for the hot paths
     bool enabled_ = true;
     bool created_ = false;
     bool activated_ = false;

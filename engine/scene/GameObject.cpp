@@ -17,6 +17,7 @@ GameObject* GameObject::CreateDetached(std::string name, std::unique_ptr<Transfo
     if (!transform) transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->owner_ = go;
+    transform->transform_ = go->transform_;
     go->components_.push_back(std::move(transform));
     return go;
 }
@@ -80,6 +81,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
     Component* c = component.get();
     c->owner_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(component));
     ++componentsVersion_;
     transform_->ObjectChanged();
