@@ -65,16 +65,15 @@ void SlowDownField::Plant() {
 
 void SlowDownField::OnUpdate() {
     if (!isPlanted) return;
-    std::vector<Enemies::Enemy*> inside = Enemies::LiveEnemiesWithin(GetTransform()->Position(), range);
-    std::erase_if(inside, [](const Enemies::Enemy* enemy) {
-        return !enemy->Config() || enemy->Config()->Type() != Enemies::EEnemyType::Normal;
-    });
-    // Every registered enemy, dead ones too, so one that died inside is released as well.
-    const auto registry = Objects<Enemies::Enemy>::GetList();
-    for (const auto& ref : registry) {
-        Enemies::Enemy* enemy = ref.Get();
+    const glm::vec3 centre = GetTransform()->Position();
+    // Every registered enemy, dead ones too, so one that died inside is released as well. A change
+    // of speed moves nobody, so each enemy's place is read as its turn comes.
+    const auto& registry = Objects<Enemies::Enemy>::GetList();
+    for (size_t i = 0; i < registry.size(); ++i) {
+        Enemies::Enemy* enemy = registry[i].Get();
         if (!enemy) continue;
-        const bool in = std::find(inside.begin(), inside.end(), enemy) != inside.end();
+        const bool in = enemy->Config() && enemy->Config()->Type() == Enemies::EEnemyType::Normal &&
+                        Enemies::IsLiveWithin(*enemy, centre, range);
         enemy->SetSlowDown(this, in, movementSpeedMultiplier);
     }
 }

@@ -91,15 +91,7 @@ void Turret::UpdateState() {
 
 std::vector<Enemies::Enemy*> Turret::GetEnemies() { return Enemies::LiveEnemies(); }
 
-Enemies::Enemy* Turret::GetNearestEnemy() {
-    Enemies::Enemy* nearest = nullptr;
-    float nearestZ = 0.f;
-    for (Enemies::Enemy* enemy : GetEnemies()) {
-        const float z = enemy->GetTransform()->Position().z;
-        if (!nearest || z < nearestZ) nearest = enemy, nearestZ = z;
-    }
-    return nearest;
-}
+Enemies::Enemy* Turret::GetNearestEnemy() { return Enemies::NearestLiveEnemy(); }
 
 engine::Transform* Turret::FirePoint(const std::vector<engine::Ref<engine::Transform>>& firePivots) {
     for (const auto& pivot : firePivots)

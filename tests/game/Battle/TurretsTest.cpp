@@ -3,6 +3,7 @@
 #include "TurretsFixture.h"
 
 #include "Battle/Bullets/Bullet.h"
+#include "Battle/Enemies/LiveEnemies.h"
 #include "Battle/Turrets/Inhibitor.h"
 #include "Battle/Turrets/Laser.h"
 #include "Battle/Turrets/LighteningScript.h"
@@ -210,6 +211,23 @@ TEST_F(TurretsTest, TurretsAimAtTheFrontEnemyNotTheClosest) {
     Frames(120);
     const glm::vec3 toFront = glm::normalize(glm::vec3(9.f, 0.f, 2.5f));
     EXPECT_NEAR(glm::dot(pivot->Forward(), toFront), 1.f, 1e-3f);
+}
+
+// The front enemy is the first live one of the smallest z in registry order: a dead one, a destroyed
+// one and a later one of equal z never take its place; the dead are never within a radius either.
+TEST_F(TurretsTest, TheFrontEnemyIsTheFirstLiveOneOfTheSmallestZ) {
+    EXPECT_EQ(Enemies::NearestLiveEnemy(), nullptr);
+    Enemies::Enemy* first = Foe({1.f, 0.f, 0.f});
+    Enemies::Enemy* dead = Foe({0.f, 0.f, -0.5f});
+    Enemies::Enemy* gone = Foe({0.f, 0.f, -3.f});
+    Enemies::Enemy* tie = Foe({-1.f, 0.f, 0.f});
+    EXPECT_EQ(Enemies::NearestLiveEnemy(), gone);
+    dead->DealDamage(1e6f);
+    ASSERT_TRUE(dead->IsDead());
+    engine::DestroyImmediate(gone->GetGameObject());
+    EXPECT_EQ(Enemies::NearestLiveEnemy(), first);
+    EXPECT_EQ(Enemies::LiveEnemiesWithin({0.f, 0.f, 0.f}, 1.f), (std::vector<Enemies::Enemy*>{first, tie}));
+    EXPECT_TRUE(Enemies::LiveEnemiesWithin({0.f, 0.f, -0.5f}, 0.5f).empty());
 }
 
 TEST_F(TurretsTest, RocketPoolIsTheFrontTwoThirdsOrEveryoneWhenThatIsNone) {
