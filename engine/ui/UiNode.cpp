@@ -10,11 +10,8 @@
 namespace engine {
 
 void UiNode::Refresh(const GameObject& go) {
-    const auto& list = go.Components();
-    bool same = list.size() == seen.size();
-    for (size_t i = 0; same && i < list.size(); ++i) same = list[i].get() == seen[i];
-    if (same) return;
-    seen.clear();
+    if (seenVersion == go.ComponentsVersion()) return;
+    seenVersion = go.ComponentsVersion();
     graphics.clear();
     drivers.clear();
     canvas = nullptr;
@@ -22,9 +19,8 @@ void UiNode::Refresh(const GameObject& go) {
     group = nullptr;
     scroll = nullptr;
     element = nullptr;
-    for (const auto& c : list) {
+    for (const auto& c : go.Components()) {
         Component* p = c.get();
-        seen.push_back(p);
         if (auto* x = dynamic_cast<Graphic*>(p)) graphics.push_back(x);
         if (auto* x = dynamic_cast<UiLayoutDriver*>(p)) drivers.push_back({p, x});
         if (auto* x = dynamic_cast<Canvas*>(p); x && !canvas) canvas = x;

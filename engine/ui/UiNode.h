@@ -6,6 +6,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,7 @@ class GraphicRaycaster;
 class UiLayoutDriver;
 
 struct UiNode {
-    std::vector<const Component*> seen;  // the component list the parts were taken from
+    uint64_t seenVersion = 0;  // the object's ComponentsVersion() the parts were taken at
     Canvas* canvas = nullptr;
     GraphicRaycaster* raycaster = nullptr;
     FadeGroup* group = nullptr;

@@ -62,6 +62,14 @@ TEST_F(UiTest, EveryKindOfChangeReachesHitsAndDrawingOnTheNextFrame) {
     c->GetComponent<UiImage>()->SetEnabled(false);
     Frames(1);
     EXPECT_EQ(hitAt(960, 240), nullptr) << "its image disabled";
+    DestroyImmediate(c->GetComponent<UiImage>());
+    c->AddComponent<UiImage>();
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 240), c) << "a new image in place of the destroyed one";
+    DestroyImmediate(c->GetComponent<UiImage>());
+    Frames(1);
+    EXPECT_EQ(hitAt(960, 240), nullptr) << "its image destroyed";
+    EXPECT_FALSE(drawsQuadAt({910, 190, 100, 100}));
 
     Screen::SetSize(1280, 720);
     Frames(1);
