@@ -17,25 +17,28 @@ RectTransform::RectTransform() : node_(std::make_unique<UiNode>()) {}
 RectTransform::~RectTransform() = default;
 
 namespace {
-// Sets a field and tells the layout when it changes.
-void Change(glm::vec2& field, glm::vec2 v) {
+// Sets a field of `rt` and tells the layout when it changes.
+void Change(RectTransform* rt, glm::vec2& field, glm::vec2 v) {
     if (field == v) return;
     field = v;
-    UiSystem::MarkLayoutChanged();
+    UiSystem::MarkRectChanged(rt);
 }
 }  // namespace
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { Change(anchorMin_, v); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { Change(anchorMax_, v); }
+void RectTransform::SetAnchorMin(glm::vec2 v) { Change(this, anchorMin_, v); }
+void RectTransform::SetAnchorMax(glm::vec2 v) { Change(this, anchorMax_, v); }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    Change(anchorMin_, min);
-    Change(anchorMax_, max);
+    Change(this, anchorMin_, min);
+    Change(this, anchorMax_, max);
 }
-void RectTransform::SetPivot(glm::vec2 v) { Change(pivot_, v); }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { Change(anchoredPosition_, v); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { Change(sizeDelta_, v); }
+void RectTransform::SetPivot(glm::vec2 v) { Change(this, pivot_, v); }
+void RectTransform::SetAnchoredPosition(glm::vec2 v) { Change(this, anchoredPosition_, v); }
+void RectTransform::SetSizeDelta(glm::vec2 v) { Change(this, sizeDelta_, v); }
 
-void RectTransform::OnTransformChanged() { UiSystem::MarkLayoutChanged(); }
+// The layout's own write of the local position follows from what it read: nothing to redo.
+void RectTransform::OnTransformChanged() {
+    if (!writingLayout_) UiSystem::MarkLayoutChanged();
+}
 void RectTransform::OnObjectChanged() { UiSystem::MarkLayoutChanged(); }
 void RectTransform::OnActivated() { UiSystem::MarkLayoutChanged(); }
 void RectTransform::OnDeactivated() { UiSystem::MarkLayoutChanged(); }
@@ -139,7 +142,11 @@ UiRect RectTransform::LayoutIn(const UiRect& parentRect) {
     glm::vec2 size;
     const glm::vec2 p = PivotPositionIn(parentRect, size);
     const glm::vec3 position{p, LocalPosition().z};
-    if (position != LocalPosition()) SetLocalPosition(position);
+    if (position != LocalPosition()) {
+        writingLayout_ = true;
+        SetLocalPosition(position);
+        writingLayout_ = false;
+    }
     return UiRect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
 }
 

@@ -80,6 +80,7 @@ private:
     glm::vec2 anchoredPosition_{0.f};
     glm::vec2 sizeDelta_{100.f, 100.f};
     std::unique_ptr<UiNode> node_;
+    bool writingLayout_ = false;  // LayoutIn is placing this transform
 };
 
 }  // namespace engine

@@ -36,8 +36,10 @@ struct UiNode {
     std::vector<Driver> drivers;
 
     glm::mat4 world{1.f};
+    UiRect rect;        // the rectangle laid out, in its own space
     UiRect screenRect;  // draw-list pixels
     float pixelScale = 1.f;
+    uint64_t laidOutPass = 0;  // the whole layout that last reached this node
 
     // Re-reads the parts when the object's components changed since the last call.
     void Refresh(const GameObject& go);

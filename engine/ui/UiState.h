@@ -23,6 +23,9 @@ struct UiState {
     UiDrawList lastList;
     std::vector<UiCanvasUnit> units;  // sorted, refreshed by UpdateLayout
     bool layoutDirty = true;          // something the layout reads changed since the last one
+    // Rects whose own fields alone changed since the last layout (while layoutDirty is not set).
+    std::vector<Ref<RectTransform>> movedRects;
+    uint64_t layoutPass = 0;  // counts whole layouts
 };
 
 UiState& UiGlobals();

@@ -31,9 +31,14 @@ Renderer* g_renderer = nullptr;
 uint64_t g_rendererGeneration = 0;
 
 void FillDrawList(UiDrawList& list);
+void RelayoutChangedRects();
 
 void RenderPhase() {
-    if (UiGlobals().layoutDirty) UiSystem::UpdateLayout();
+    if (UiGlobals().layoutDirty) {
+        UiSystem::UpdateLayout();
+    } else if (!UiGlobals().movedRects.empty()) {
+        RelayoutChangedRects();
+    }
     if (g_drawListWanted) FillDrawList(UiGlobals().lastList);
 }
 
@@ -56,7 +61,9 @@ RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
 void LayoutNode(RectTransform* rt, const glm::mat4& world, const UiRect& rect) {
     UiNode& node = rt->Node();
+    node.laidOutPass = UiGlobals().layoutPass;
     node.world = world;
+    node.rect = rect;
     node.screenRect = ScreenBounds(world, rect);
     node.pixelScale = glm::length(glm::vec3(world[1]));
     for (auto& d : node.drivers) {
@@ -68,6 +75,40 @@ void LayoutNode(RectTransform* rt, const glm::mat4& world, const UiRect& rect) {
         child->Node().Refresh(*child->GetGameObject());
         const UiRect childRect = child->LayoutIn(rect);
         LayoutNode(child, world * child->LocalMatrix(), childRect);
+    }
+}
+
+bool DrivesChildren(const UiNode& node) {
+    for (const auto& d : node.drivers)
+        if (d.component->Enabled()) return true;
+    return false;
+}
+
+// A rect can be laid out again alone when its parent was in the last whole layout and no rect
+// above it runs a layout driver (which may place it, or size itself from it).
+bool CanRelayoutAlone(const RectTransform& rt) {
+    const RectTransform* parent = rt.ParentRect();
+    if (!parent || parent->Node().laidOutPass != UiGlobals().layoutPass) return false;
+    for (const RectTransform* a = parent; a; a = a->ParentRect())
+        if (DrivesChildren(a->Node())) return false;
+    return true;
+}
+
+// The same placement as the whole layout gives, for the subtrees of the rects changed alone.
+void RelayoutChangedRects() {
+    std::vector<Ref<RectTransform>> changed;
+    changed.swap(UiGlobals().movedRects);
+    for (const Ref<RectTransform>& ref : changed) {
+        RectTransform* rt = ref.Get();
+        if (!rt || !rt->GetGameObject()->ActiveInHierarchy()) continue;  // activation lays out all
+        if (!CanRelayoutAlone(*rt)) {
+            UiSystem::UpdateLayout();
+            return;
+        }
+        const UiNode& parent = rt->ParentRect()->Node();
+        rt->Node().Refresh(*rt->GetGameObject());
+        const UiRect rect = rt->LayoutIn(parent.rect);
+        LayoutNode(rt, parent.world * rt->LocalMatrix(), rect);
     }
 }
 
@@ -192,6 +233,12 @@ void FillDrawList(UiDrawList& list) {
 
 void UiSystem::MarkLayoutChanged() { UiGlobals().layoutDirty = true; }
 
+void UiSystem::MarkRectChanged(RectTransform* rect) {
+    UiState& s = UiGlobals();
+    if (s.layoutDirty) return;  // the whole layout comes anyway
+    if (s.movedRects.empty() || s.movedRects.back() != rect) s.movedRects.emplace_back(rect);
+}
+
 void UiSystem::RegisterCanvas(Canvas* canvas) {
     auto& list = UiGlobals().canvases;
     if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
@@ -205,6 +252,8 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) {
 
 void UiSystem::UpdateLayout() {
     UiGlobals().layoutDirty = false;  // what this layout moves raises it again
+    UiGlobals().movedRects.clear();
+    ++UiGlobals().layoutPass;
     CollectUnits();
     for (const UiCanvasUnit& u : UiGlobals().units) {
         if (u.rect->ParentRect()) continue;  // nested units are laid out with their root

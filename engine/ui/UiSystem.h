@@ -16,6 +16,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class RectTransform;
 class Renderer;
 
 class UiSystem {
@@ -40,6 +41,10 @@ public:
     // views, texts and the screen. The Render phase lays out only after one (a layout whose own
     // writes move something raises it again, so it runs until nothing moves).
     static void MarkLayoutChanged();
+    // Raised by a rect transform whose own fields (anchors, pivot, anchored position, size) changed
+    // and nothing else: the Render phase lays out only that rect's subtree again, or everything when
+    // it sits under a layout driver or was not in the last layout.
+    static void MarkRectChanged(RectTransform* rect);
     // Lays out and fills `list` (cleared first) in drawing order.
     static void BuildDrawList(UiDrawList& list);
     // The list the last Render phase built.

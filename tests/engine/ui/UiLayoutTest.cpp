@@ -22,13 +22,7 @@ TEST_F(UiTest, EveryKindOfChangeReachesHitsAndDrawingOnTheNextFrame) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* a = MakeBox("A", canvas, {100, 100});
     auto hitAt = [](float x, float y) { return UiSystem::HitTest({x, y}); };
-    auto drawsQuadAt = [](const UiRect& r) {
-        for (const UiCommand& c : UiSystem::LastDrawList().Commands())
-            if (c.type == UiCommandType::Quad && std::abs(c.rect.x - r.x) < 0.5f && std::abs(c.rect.y - r.y) < 0.5f &&
-                std::abs(c.rect.width - r.width) < 0.5f)
-                return true;
-        return false;
-    };
+    auto drawsQuadAt = [](const UiRect& r) { return DrawsQuadAt(r); };
     Frames(1);
     EXPECT_EQ(hitAt(960, 540), a);
     Frames(2);  // nothing changed
@@ -78,6 +72,48 @@ TEST_F(UiTest, EveryKindOfChangeReachesHitsAndDrawingOnTheNextFrame) {
     Frames(1);
     EXPECT_EQ(hitAt(1040, 360), a) << "a smaller reference resolution scales it by 4/3";
     EXPECT_TRUE(drawsQuadAt({1040 - 200.f / 3, 360 - 200.f / 3, 400.f / 3, 400.f / 3}));
+}
+
+// A rect whose own fields alone change is laid out again with its children; a cell of a layout
+// group still comes out where the group places it; a rect changed and then deactivated or
+// destroyed in the same frame is harmless.
+TEST_F(UiTest, ARectChangedAloneIsLaidOutWithItsChildrenAndGroupsKeepPlacingTheirCells) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeBox("Panel", canvas, {400, 400});
+    GameObject* knob = MakeBox("Knob", panel, {50, 50}, {100, 0});
+    GameObject* row = MakeBox("Row", canvas, {500, 100}, {0, -400});  // screen x 710..1210, y 890..990
+    row->AddComponent<HorizontalLayoutGroup>();
+    GameObject* cell = MakeBox("Cell", row, {50, 30});
+    GameObject* other = MakeBox("Other", canvas, {20, 20}, {-600, 300});
+    Frames(1);
+    ASSERT_EQ(UiSystem::HitTest({735, 905}), cell);
+
+    RectOf(panel)->SetAnchoredPosition({-300, 0});
+    Frames(1);
+    EXPECT_EQ(UiSystem::HitTest({760, 540}), knob) << "the child follows its parent";
+    EXPECT_TRUE(DrawsQuadAt({735, 515, 50, 50}));
+    EXPECT_TRUE(DrawsQuadAt({350, 230, 20, 20})) << "the others stay";
+
+    RectOf(knob)->SetSizeDelta({100, 100});
+    RectOf(panel)->SetAnchoredPosition({-200, 0});
+    Frames(1);
+    EXPECT_TRUE(DrawsQuadAt({810, 490, 100, 100})) << "both changes of one frame";
+
+    RectOf(cell)->SetAnchoredPosition({500, 300});
+    Frames(1);
+    EXPECT_EQ(UiSystem::HitTest({735, 905}), cell) << "the group places its cell";
+
+    RectOf(knob)->SetAnchoredPosition({0, 0});
+    panel->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(UiSystem::HitTest({760, 540}), nullptr);
+    panel->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(UiSystem::HitTest({760, 540}), knob) << "laid out at its new place on activation";
+    RectOf(knob)->SetAnchoredPosition({100, 0});
+    DestroyImmediate(knob);
+    Frames(1);
+    EXPECT_EQ(UiSystem::HitTest({860, 540}), panel);
 }
 
 TEST_F(UiTest, AnchoredRectsScaleFromTheReferenceResolution) {

@@ -12,6 +12,8 @@
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
 
+#include <cmath>
+
 namespace engine::testing {
 
 class UiTest : public EngineTest {
@@ -40,6 +42,14 @@ protected:
         RectOf(go)->SetAnchoredPosition(pos);
         go->AddComponent<UiImage>();
         return go;
+    }
+    // Whether the last draw list has a quad at this rectangle (draw-list pixels, within half a pixel).
+    static bool DrawsQuadAt(const UiRect& r) {
+        for (const UiCommand& c : UiSystem::LastDrawList().Commands())
+            if (c.type == UiCommandType::Quad && std::abs(c.rect.x - r.x) < 0.5f && std::abs(c.rect.y - r.y) < 0.5f &&
+                std::abs(c.rect.width - r.width) < 0.5f && std::abs(c.rect.height - r.height) < 0.5f)
+                return true;
+        return false;
     }
     static Button* MakeButton(std::string name, GameObject* parent, glm::vec2 size, int& clicks) {
         GameObject* go = MakeBox(std::move(name), parent, size);
