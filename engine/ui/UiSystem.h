@@ -38,8 +38,9 @@ public:
     static void UpdateLayout();
     // Raised by what the layout reads: rect transforms (their fields, placement, hierarchy,
     // activation and component list), canvases, layout groups, layout elements, sliders, scroll
-    // views, texts and the screen. The Render phase lays out only after one (a layout whose own
-    // writes move something raises it again, so it runs until nothing moves).
+    // views, texts and the screen. The Render phase lays out only after one (what a layout driver
+    // writes raises it again, so it runs until nothing moves; the placement of each transform that
+    // follows from its rect raises nothing).
     static void MarkLayoutChanged();
     // Raised by a rect transform whose own fields (anchors, pivot, anchored position, size) changed
     // and nothing else: the Render phase lays out only that rect's subtree again, or everything when
