@@ -142,12 +142,7 @@ TEST_F(NavTest, TwoAgentsWalkingHeadOnPassWithoutOverlapping) {
     NavMeshAgent* b = MakeAgent({0.f, 0.f, 35.f}, 3.5f, "B");
     a->SetDestination({0.f, 0.f, 35.f});
     b->SetDestination({0.f, 0.f, 5.f});
-    float closest = 1e9f;
-    for (int i = 0; i < 14 * 60; ++i) {
-        Frames(1);
-        closest = std::min(closest, Flat(Pos(a) - Pos(b)));
-    }
-    EXPECT_GT(closest, 0.8f);  // two radii are 1.0
+    EXPECT_GT(ClosestApproach(a, b, 14 * 60), 0.8f);  // two radii are 1.0
     EXPECT_LT(glm::distance(Pos(a), glm::vec3(0.f, 0.f, 35.f)), 0.3f);
     EXPECT_LT(glm::distance(Pos(b), glm::vec3(0.f, 0.f, 5.f)), 0.3f);
 }
@@ -303,12 +298,7 @@ TEST_F(NavTest, AHordeWalksWithoutVelocitySamplingAndASmallCrowdTakesItBack) {
     EXPECT_TRUE(SamplesVelocity(mesh, b));
     a->SetDestination({0.f, 0.f, 38.f});
     b->SetDestination({0.f, 0.f, 2.f});
-    float closest = 1e9f;
-    for (int i = 0; i < 14 * 60; ++i) {
-        Frames(1);
-        closest = std::min(closest, Flat(Pos(a) - Pos(b)));
-    }
-    EXPECT_GT(closest, 0.8f);
+    EXPECT_GT(ClosestApproach(a, b, 14 * 60), 0.8f);
     EXPECT_LT(glm::distance(Pos(b), glm::vec3(0.f, 0.f, 2.f)), 0.3f);
 }
 

@@ -13,6 +13,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace nav_test {
@@ -47,6 +49,16 @@ protected:
 
     static glm::vec3 Pos(const engine::NavMeshAgent* a) { return a->GetTransform()->Position(); }
     static float Flat(glm::vec3 v) { return glm::length(glm::vec2(v.x, v.z)); }
+
+    // Steps `frames` frames and returns how close the two agents came on the ground plane.
+    static float ClosestApproach(const engine::NavMeshAgent* a, const engine::NavMeshAgent* b, int frames) {
+        float closest = 1e9f;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            closest = std::min(closest, Flat(Pos(a) - Pos(b)));
+        }
+        return closest;
+    }
 };
 
 }  // namespace nav_test
